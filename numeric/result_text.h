@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace numeric {
+
+// The text a calculation writes its result into and reads back. The dialog binds it
+// to its result box; the command-line companion and the tests to a plain string.
+class ResultText {
+ public:
+  virtual ~ResultText() = default;
+  virtual void Write(std::string_view text) = 0;
+  virtual std::string Read() const = 0;
+};
+
+class StringResultText final : public ResultText {
+ public:
+  void Write(std::string_view text) override { text_.assign(text); }
+  std::string Read() const override { return text_; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace numeric

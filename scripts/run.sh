@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the calculator and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release -DSAMPLESIZE_TESTS=OFF -DSAMPLESIZE_BENCH=OFF
+cmake --build build/run -j "$(nproc)" --target samplesize
+exec build/run/app/samplesize

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with warnings as errors, and runs every
+# test: once in an optimised build, once with address and undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+build_and_test() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DSAMPLESIZE_WERROR=ON "$@"
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+build_and_test build/release -DCMAKE_BUILD_TYPE=Release
+build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSAMPLESIZE_SANITIZE=ON -DSAMPLESIZE_BENCH=OFF
