@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace numeric {
+
+// The text itself when it has at most maxLength characters, else its first maxLength.
+std::string LimitLength(std::string_view text, std::size_t maxLength);
+
+}  // namespace numeric

@@ -1,0 +1,85 @@
+#include "numeric/parse_decimal.h"
+
+#include <array>
+#include <limits>
+
+#include "numeric/scale_by_power_of_ten.h"
+#include "numeric/small_integers.h"
+
+namespace numeric {
+
+namespace {
+
+constexpr Extended kTen = SmallIntegerValue(10);
+constexpr std::array<Extended, 10> kDigitValues = {
+    SmallIntegerValue(0), SmallIntegerValue(1), SmallIntegerValue(2), SmallIntegerValue(3),
+    SmallIntegerValue(4), SmallIntegerValue(5), SmallIntegerValue(6), SmallIntegerValue(7),
+    SmallIntegerValue(8), SmallIntegerValue(9)};
+
+// Exponent digits are gathered exactly up to this magnitude and no further. Any
+// exponent this large already drives the scaling far past its limits of +-5120, so a
+// longer exponent part still gives infinity or zero, without a fault and without the
+// wrap-around of a 32-bit accumulator.
+constexpr std::int64_t kExponentCap = 100'000'000'000'000'000;
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+unsigned DigitOf(char ch) { return static_cast<unsigned>(ch - '0'); }
+
+// 1-based position of the character at `index` (or length + 1 at the end of the text).
+std::int32_t PositionOf(std::size_t index) {
+  constexpr auto kMax = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+  return static_cast<std::int32_t>(index < kMax ? index + 1 : kMax);
+}
+
+std::int32_t ClampToInt32(std::int64_t n) {
+  if (n > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (n < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(n);
+}
+
+}  // namespace
+
+ParsedDecimal ParseDecimal(std::string_view text) {
+  const std::size_t length = text.size();
+  std::size_t i = 0;
+  Extended accumulator;
+  // A rejected text returns the mantissa digits read so far, unsigned and unscaled.
+  const auto reject = [&accumulator](std::size_t index) { return ParsedDecimal{accumulator, PositionOf(index)}; };
+
+  while (i < length && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < length && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == length) return reject(i);
+
+  std::int64_t fractionDigits = 0;
+  bool seenPoint = false;
+  for (; i < length; ++i) {
+    if (IsDigit(text[i])) {
+      accumulator = accumulator * kTen;
+      accumulator = accumulator + kDigitValues[DigitOf(text[i])];
+      if (seenPoint) ++fractionDigits;
+    } else if (text[i] == '.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      break;
+    }
+  }
+
+  std::int64_t exponent = 0;
+  if (i < length && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < length && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+    if (i == length || !IsDigit(text[i])) return reject(i);
+    for (; i < length && IsDigit(text[i]); ++i) {
+      if (exponent < kExponentCap) exponent = exponent * 10 + DigitOf(text[i]);
+    }
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (i != length) return reject(i);
+
+  const Extended value = ScaleByPowerOfTen(accumulator, ClampToInt32(exponent - fractionDigits));
+  return ParsedDecimal{negative ? value.Negated() : value, 0};
+}
+
+}  // namespace numeric
