@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+#include "numeric/extended.h"
+#include "numeric/wide_arithmetic.h"
+
+// What the operations share: reading operands into a working form, and rounding a
+// wide exact result back into the format.
+namespace numeric::internal {
+
+enum class OperandClass { Zero, Finite, Infinity, QuietNaN, Invalid };
+
+// Invalid covers signalling NaNs and the encodings the x87 unit refuses as operands
+// (an exponent that is neither 0 nor all ones with a clear integer bit, and a clear
+// integer bit under an all-ones exponent). A zero exponent with a set integer bit is
+// read as a denormal with exponent 1, as the x87 unit does.
+inline OperandClass Classify(Extended x) {
+  const std::uint16_t exponent = x.BiasedExponent();
+  const std::uint64_t significand = x.Significand();
+  const bool integerBit = (significand & Extended::kIntegerBit) != 0;
+  if (exponent == 0) return significand == 0 ? OperandClass::Zero : OperandClass::Finite;
+  if (!integerBit) return OperandClass::Invalid;
+  if (exponent != Extended::kMaxExponent) return OperandClass::Finite;
+  const std::uint64_t fraction = significand & ~Extended::kIntegerBit;
+  if (fraction == 0) return OperandClass::Infinity;
+  const bool quiet = (significand & 0x4000000000000000ULL) != 0;
+  return quiet ? OperandClass::QuietNaN : OperandClass::Invalid;
+}
+
+// A finite nonzero value as significand × 2^(exponent − 16383 − 63) with the
+// significand's top bit set; the exponent drops below 1 for denormals.
+struct Unpacked {
+  bool negative;
+  std::int32_t exponent;
+  std::uint64_t significand;
+};
+
+inline Unpacked Unpack(Extended x) {
+  std::int32_t exponent = x.BiasedExponent() == 0 ? 1 : x.BiasedExponent();
+  std::uint64_t significand = x.Significand();
+  const int shift = std::countl_zero(significand);
+  significand <<= shift;
+  exponent -= shift;
+  return {x.IsNegative(), exponent, significand};
+}
+
+// Rounds significand × 2^(exponent − 16383 − 127) (significand nonzero, any width up
+// to 128 bits, bits below the last one standing for a sticky remainder) to 64 bits,
+// nearest with ties to even, with gradual underflow. EOverflow beyond the range.
+Extended RoundAndPack(bool negative, std::int32_t exponent, wide::U128 significand);
+
+// The quiet NaN an operation with NaN operands gives: the one with the larger significand.
+Extended PropagateNaN(Extended a, Extended b);
+
+// Re-encodes a finite value in the form the unit would produce (a zero exponent with
+// a set integer bit becomes exponent 1).
+Extended Canonical(Extended x);
+
+[[noreturn]] void RaiseInvalidOperation();
+
+}  // namespace numeric::internal

@@ -1,0 +1,67 @@
+// Our extended arithmetic against the x87 unit, on a million seeded operand pairs per
+// operation: every value bit and every fault must agree.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tests/numeric/extended_operands.h"
+#include "tests/numeric/x87_hardware.h"
+
+namespace {
+
+using numeric::Extended;
+
+std::string Hex(Extended x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04X:%016llX", x.SignExponent(),
+                static_cast<unsigned long long>(x.Significand()));
+  return text;
+}
+
+long PairsPerOperation() {
+  const char* configured = std::getenv("EXTENDED_DIFFERENTIAL_PAIRS");  // longer runs by hand
+  return configured != nullptr ? std::atol(configured) : 1000000;
+}
+
+struct Operation {
+  x87::Op op;
+  char symbol;
+};
+
+std::string OperationName(const ::testing::TestParamInfo<Operation>& tested) {
+  static const char* const kNames[] = {"Add", "Subtract", "Multiply", "Divide"};
+  return kNames[static_cast<int>(tested.param.op)];
+}
+
+class HardwareComparison : public ::testing::TestWithParam<Operation> {};
+
+TEST_P(HardwareComparison, AgreesOnEveryPair) {
+  if (!x87::kAvailable) GTEST_SKIP() << "no x87 unit on this CPU: hardware comparison not run";
+  const auto [op, symbol] = GetParam();
+  operands::Generator generator(0x5EED0000u + static_cast<unsigned>(symbol));
+  int mismatches = 0;
+  const long pairs = PairsPerOperation();
+  for (long i = 0; i < pairs && mismatches < 10; ++i) {
+    const auto [a, b] = generator.PairFor(symbol);
+    const x87::Outcome expected = x87::Hardware(op, a, b);
+    const x87::Outcome actual = x87::Ours(op, a, b);
+    const bool same = expected.fault == actual.fault &&
+                      (expected.fault != x87::Fault::None || SameBits(expected.value, actual.value));
+    if (!same) {
+      ++mismatches;
+      ADD_FAILURE() << Hex(a) << ' ' << symbol << ' ' << Hex(b) << ": hardware "
+                    << (expected.fault == x87::Fault::None ? Hex(expected.value) : x87::Name(expected.fault))
+                    << ", ours " << (actual.fault == x87::Fault::None ? Hex(actual.value) : x87::Name(actual.fault));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOperation, HardwareComparison,
+                         ::testing::Values(Operation{x87::Op::Add, '+'}, Operation{x87::Op::Subtract, '-'},
+                                           Operation{x87::Op::Multiply, '*'}, Operation{x87::Op::Divide, '/'}),
+                         OperationName);
+
+}  // namespace

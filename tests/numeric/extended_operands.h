@@ -1,0 +1,124 @@
+#pragma once
+
+// Seeded random operand pairs for the extended arithmetic, drawn to hit the hard
+// cases: exact ties, cancellation, denormal operands and results, results near the
+// overflow threshold, zeros, infinities, NaNs and very different exponents.
+
+#include <cstdint>
+#include <random>
+#include <utility>
+
+#include "numeric/extended.h"
+
+namespace operands {
+
+using numeric::Extended;
+
+class Generator {
+ public:
+  explicit Generator(std::uint64_t seed) : random_(seed) {}
+
+  std::pair<Extended, Extended> PairFor(char op) {
+    const Extended a = Any();
+    switch (Pick(8)) {
+      case 0: return {a, Any()};
+      case 1: return {a, Near(a)};                       // cancellation, ties in add
+      case 2: return {a, WithExponent(Offset(a, 1 + Pick(70)))};  // alignment shifts
+      case 3: return {a, Special()};
+      case 4: return {Special(), a};
+      default: return Stressing(op, a);
+    }
+  }
+
+ private:
+  std::uint64_t Bits() { return random_(); }
+  unsigned Pick(unsigned n) { return static_cast<unsigned>(random_() % n); }
+  bool Coin() { return (random_() & 1) != 0; }
+
+  // Significands of many kinds: random, short (many trailing zeros, so products and
+  // sums are exact or exact ties), runs of ones, powers of two.
+  std::uint64_t Significand() {
+    switch (Pick(5)) {
+      case 0: {
+        const unsigned width = 1 + Pick(64);
+        const std::uint64_t value = Bits() | 1;
+        return (value << (64 - width)) | Extended::kIntegerBit;
+      }
+      case 1: return ~0ULL << Pick(64);
+      case 2: return Extended::kIntegerBit | (Bits() >> (1 + Pick(63)));
+      default: return Bits() | Extended::kIntegerBit;
+    }
+  }
+
+  std::uint16_t Exponent() {
+    switch (Pick(6)) {
+      case 0: return static_cast<std::uint16_t>(Pick(70));                  // around the denormals
+      case 1: return static_cast<std::uint16_t>(0x7FFE - Pick(70));         // around the top
+      case 2: return static_cast<std::uint16_t>(Extended::kBias - 40 + Pick(80));
+      default: return static_cast<std::uint16_t>(1 + Pick(0x7FFD));
+    }
+  }
+
+  Extended Finite(std::uint16_t exponent) {
+    std::uint64_t significand = Significand();
+    if (exponent == 0) significand >>= 1 + Pick(64);  // a denormal, or zero
+    return Extended::FromParts(Coin(), exponent, significand);
+  }
+
+  Extended Any() { return Pick(20) == 0 ? Special() : Finite(Exponent()); }
+
+  Extended Special() {
+    switch (Pick(8)) {
+      case 0: return Extended::Zero(Coin());
+      case 5: return Extended::FromParts(Coin(), 0x7FFF, 0x8000000000000000ULL | (Bits() >> 2 | 1));  // signalling NaN
+      case 6: return Extended::FromParts(Coin(), static_cast<std::uint16_t>(Pick(0x8000)), Bits() >> 1);  // unnormal, pseudo-NaN
+      case 7: return Extended::FromParts(Coin(), 0, Bits() | Extended::kIntegerBit);  // pseudo-denormal
+      case 1: return Extended::Infinity(Coin());
+      case 2: return Extended::FromParts(Coin(), 0x7FFF, 0xC000000000000000ULL | (Bits() >> 2));  // quiet NaN
+      case 3: return Extended::FromParts(Coin(), 0, Bits() >> (1 + Pick(63)));                   // denormal
+      default: return Extended::FromParts(Coin(), 1, Extended::kIntegerBit);                    // smallest normal
+    }
+  }
+
+  // b within a few units in the last place of ±a.
+  Extended Near(Extended a) {
+    const std::uint64_t delta = Pick(4);
+    std::uint64_t significand = Coin() ? a.Significand() + delta : a.Significand() - delta;
+    significand |= a.BiasedExponent() == 0 ? 0 : Extended::kIntegerBit;
+    return Extended::FromParts(Coin(), a.BiasedExponent(), significand);
+  }
+
+  static std::uint16_t Clamp(long exponent) {
+    if (exponent < 0) return 0;
+    if (exponent > 0x7FFE) return 0x7FFE;
+    return static_cast<std::uint16_t>(exponent);
+  }
+
+  std::uint16_t Offset(Extended a, unsigned distance) {
+    const long e = a.BiasedExponent();
+    return Clamp(Coin() ? e + static_cast<long>(distance) : e - static_cast<long>(distance));
+  }
+
+  Extended WithExponent(std::uint16_t exponent) { return Finite(exponent); }
+
+  // Exponents chosen so that the result lands near the overflow threshold or in the
+  // denormal range for the operation at hand.
+  std::pair<Extended, Extended> Stressing(char op, Extended a) {
+    const long ea = a.BiasedExponent();
+    const long slack = static_cast<long>(Pick(5)) - 2;
+    const bool high = Coin();
+    long eb = 0;
+    switch (op) {
+      case '*': eb = (high ? 0x7FFE : 0) - ea + Extended::kBias + slack - (high ? 0 : static_cast<long>(Pick(66))); break;
+      case '/': eb = ea - (high ? 0x7FFE : 0) + Extended::kBias + slack + (high ? 0 : static_cast<long>(Pick(66))); break;
+      default: return {Finite(high ? 0x7FFE : static_cast<std::uint16_t>(Pick(3))),
+                       Finite(high ? 0x7FFE : static_cast<std::uint16_t>(Pick(3)))};
+    }
+    if (eb < 1 || eb > 0x7FFE) return {a, Any()};
+    return {a, Finite(static_cast<std::uint16_t>(eb))};
+  }
+
+  std::mt19937_64 random_;
+};
+
+}  // namespace operands

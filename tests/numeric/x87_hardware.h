@@ -1,0 +1,112 @@
+#pragma once
+
+// The hardware's own 80-bit arithmetic, to compare ours against. On x86-64 `long double`
+// is the x87 format and runs with 64-bit precision and rounding to nearest; its
+// exceptions are masked, so a fault shows as a raised flag instead of a trap.
+
+#include <cfenv>
+#include <cstring>
+
+#include "numeric/extended.h"
+#include "numeric/faults.h"
+
+namespace x87 {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+inline constexpr bool kAvailable = true;
+#else
+inline constexpr bool kAvailable = false;
+#endif
+
+enum class Fault { None, InvalidOp, ZeroDivide, Overflow };
+
+inline const char* Name(Fault f) {
+  switch (f) {
+    case Fault::None: return "none";
+    case Fault::InvalidOp: return "EInvalidOp";
+    case Fault::ZeroDivide: return "EZeroDivide";
+    case Fault::Overflow: return "EOverflow";
+  }
+  return "?";
+}
+
+// The fault the flags raised since the last clear stand for, in the unit's priority.
+inline Fault RaisedFault() {
+  const int flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  if (flags & FE_INVALID) return Fault::InvalidOp;
+  if (flags & FE_DIVBYZERO) return Fault::ZeroDivide;
+  if (flags & FE_OVERFLOW) return Fault::Overflow;
+  return Fault::None;
+}
+
+// The fault one of our operations raised.
+template <typename Operation>
+Fault FaultOf(Operation&& operation) {
+  try {
+    operation();
+  } catch (const numeric::EInvalidOp&) {
+    return Fault::InvalidOp;
+  } catch (const numeric::EZeroDivide&) {
+    return Fault::ZeroDivide;
+  } catch (const numeric::EOverflow&) {
+    return Fault::Overflow;
+  }
+  return Fault::None;
+}
+
+inline long double ToLongDouble(numeric::Extended x) {
+  long double value = 0;
+  const auto bytes = x.Bytes();
+  std::memcpy(&value, bytes.data(), bytes.size());
+  return value;
+}
+
+inline numeric::Extended FromLongDouble(long double value) {
+  std::array<std::uint8_t, 10> bytes{};
+  std::memcpy(bytes.data(), &value, bytes.size());
+  return numeric::Extended::FromBytes(bytes);
+}
+
+// Keeps the compiler from folding or moving a floating-point operation across the
+// flag tests around it.
+inline long double Opaque(long double x) {
+  __asm__ volatile("" : "+m"(x));
+  return x;
+}
+
+struct Outcome {
+  numeric::Extended value;
+  Fault fault = Fault::None;
+};
+
+enum class Op { Add, Subtract, Multiply, Divide };
+
+inline Outcome Hardware(Op op, numeric::Extended a, numeric::Extended b) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  const long double x = Opaque(ToLongDouble(a));
+  const long double y = Opaque(ToLongDouble(b));
+  long double r = 0;
+  switch (op) {
+    case Op::Add: r = x + y; break;
+    case Op::Subtract: r = x - y; break;
+    case Op::Multiply: r = x * y; break;
+    case Op::Divide: r = x / y; break;
+  }
+  r = Opaque(r);
+  return {FromLongDouble(r), RaisedFault()};
+}
+
+inline Outcome Ours(Op op, numeric::Extended a, numeric::Extended b) {
+  Outcome outcome;
+  outcome.fault = FaultOf([&] {
+    switch (op) {
+      case Op::Add: outcome.value = a + b; break;
+      case Op::Subtract: outcome.value = a - b; break;
+      case Op::Multiply: outcome.value = a * b; break;
+      case Op::Divide: outcome.value = a / b; break;
+    }
+  });
+  return outcome;
+}
+
+}  // namespace x87
