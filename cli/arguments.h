@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// What the command line asks for.
+struct Arguments {
+  enum class Mode { kSingle, kBatch, kHelp, kVersion, kUsageError };
+
+  Mode mode = Mode::kUsageError;
+  std::string problem;  // why the command line is wrong (kUsageError)
+  // Population, prevalence, maximum error and design effect, as typed (kSingle).
+  std::array<std::string, 4> texts;
+  std::string batchFile = "-";  // "-" is standard input (kBatch)
+  unsigned jobs = 0;            // threads computing batch rows; 0 is one per core
+};
+
+Arguments ParseArguments(int argc, const char* const* argv);
+
+std::string_view UsageText();
+std::string_view HelpText();
+std::string VersionText();
+
+}  // namespace cli

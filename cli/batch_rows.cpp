@@ -1,0 +1,82 @@
+#include "cli/batch_rows.h"
+
+#include "cli/calculation.h"
+#include "cli/csv_writer.h"
+#include "cli/diagnostics.h"
+
+namespace cli {
+
+namespace {
+
+void AppendLineReport(std::string& err, std::int64_t line, std::string_view report) {
+  err += "samplesize-calc: line ";
+  err += std::to_string(line);
+  err += ": ";
+  err += report;
+  err += '\n';
+}
+
+}  // namespace
+
+void RowBatch::AddRow(std::int64_t line, std::span<const std::string_view> fields) {
+  for (const std::string_view field : fields) {
+    fieldBytes_.append(field);
+    fieldEnds_.push_back(static_cast<std::uint32_t>(fieldBytes_.size()));
+  }
+  entries_.push_back({line, static_cast<std::uint32_t>(fieldEnds_.size()), -1});
+}
+
+void RowBatch::AddMalformedRow(std::int64_t line, std::string_view reason) {
+  reasons_.emplace_back(reason);
+  entries_.push_back({line, static_cast<std::uint32_t>(fieldEnds_.size()),
+                      static_cast<std::int32_t>(reasons_.size() - 1)});
+}
+
+bool RowBatch::Full() const {
+  return entries_.size() >= kRowsPerBatch || fieldBytes_.size() >= kBytesPerBatch;
+}
+
+void RowBatch::Clear() {
+  fieldBytes_.clear();
+  fieldEnds_.clear();
+  entries_.clear();
+  reasons_.clear();
+  out_.clear();
+  err_.clear();
+}
+
+void RowBatch::Compute(const BatchColumns& columns, std::string_view lineEnd) {
+  std::uint32_t field = 0;
+  for (const Entry& entry : entries_) {
+    if (entry.reason >= 0) {
+      AppendLineReport(err_, entry.line, "malformed row: " + reasons_[static_cast<std::size_t>(entry.reason)]);
+      continue;
+    }
+    fieldViews_.clear();
+    for (; field < entry.fieldsEnd; ++field) {
+      const std::uint32_t begin = field == 0 ? 0 : fieldEnds_[field - 1];
+      fieldViews_.emplace_back(fieldBytes_.data() + begin, fieldEnds_[field] - begin);
+    }
+    ComputeRow(fieldViews_, entry.line, columns, lineEnd);
+  }
+}
+
+// Every input column, then sample_size and fault.
+void RowBatch::ComputeRow(std::span<const std::string_view> fields, std::int64_t line,
+                          const BatchColumns& columns, std::string_view lineEnd) {
+  const std::string_view designEffect =
+      columns.designEffect ? fields[*columns.designEffect] : kDefaultDesignEffect;
+  const CalculationOutcome outcome = Calculate({fields[columns.population], fields[columns.prevalence],
+                                                fields[columns.maximumError], designEffect});
+  if (columns.designEffect) {
+    if (const auto warning = DesignEffectWarning(designEffect)) AppendLineReport(err_, line, *warning);
+  }
+  AppendCsvFields(out_, fields);
+  out_ += ',';
+  AppendCsvField(out_, outcome.resultText);
+  out_ += ',';
+  AppendCsvField(out_, outcome.faultText);
+  out_.append(lineEnd);
+}
+
+}  // namespace cli

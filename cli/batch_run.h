@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace cli {
+
+// Computes every row of a CSV file ("-": standard input) and writes them, with
+// their sample_size and fault, to `out`; warnings and reports go to `err`. `jobs`
+// threads compute (0: one per processor core). Returns the exit code.
+int RunBatch(const std::string& path, unsigned jobs, std::FILE* out, std::FILE* err);
+
+}  // namespace cli
