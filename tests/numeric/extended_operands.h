@@ -61,7 +61,7 @@ class Generator {
 
   Extended Finite(std::uint16_t exponent) {
     std::uint64_t significand = Significand();
-    if (exponent == 0) significand >>= 1 + Pick(64);  // a denormal, or zero
+    if (exponent == 0) significand >>= 1 + Pick(63);  // a denormal
     return Extended::FromParts(Coin(), exponent, significand);
   }
 
