@@ -236,6 +236,13 @@ TEST(EvaluateSampleSize, StoresDecideBorderlineResults) {
   }
 }
 
+TEST(EvaluateSampleSize, ComplementIsStoredBeforeItEntersTheProduct) {
+  // 100 - 0.1000000000000227… is exact in extended; its store rounds it up.
+  const numeric::SampleSizeSteps steps = numeric::EvaluateSampleSize(StoredInputs({"5000", "0.1", "0.5", "1.0"}));
+  EXPECT_EQ(ExactDecimal(steps.complement), "99.900000000023283064365386962890625");
+  EXPECT_TRUE(SameBits(steps.t2, steps.t1 * numeric::ToExtended(steps.complement)));
+}
+
 TEST(EvaluateSampleSize, LargeAndTinyInputsStoreAsStated) {
   const numeric::SampleSizeInputs big = StoredInputs({"1e38", "2", "0.5", "1.0"});
   EXPECT_EQ(ExactDecimal(big.population), "99999999999991818610061493230523908096");
