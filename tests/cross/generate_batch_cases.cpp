@@ -1,0 +1,241 @@
+// Writes a batch file of calculator cases, to compare samplesize-calc on different CPUs:
+//   generate_batch_cases ROWS [SEED] > cases.csv
+// First the fixed borderline cases (ties of the rounding, faults, rejected texts, the
+// limits of the six-byte and extended ranges, a few malformed CSV rows), then ROWS
+// seeded random ones: realistic surveys, small whole numbers (where exact halves of the
+// rounding turn up), numbers spelled in every accepted syntax, extreme magnitudes and
+// rejected texts. The same seed gives the same file on any platform: the random source
+// is a fixed 64-bit mixer and every text is built from integers.
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kHeader = "population,prevalence,max_error,design_effect";
+
+// Rows as written in the file (already in CSV), one per line.
+constexpr std::string_view kFixedRows[] = {
+    // Defaults and plain results.
+    "5000,2,0.5,1.0", "5000,0,0.5,1.0", "5000,100,0.5,1.0", "5000,50,0.5,1.0", "1,2,0.5,1.0",
+    "10,50,0.5,1.0", "100,50,5,1.0", "1000000,2,0.5,1.0", "5000,2,0.5,1.5", "5000,2,0.5,9.5",
+    "5000,50,50,1.0",
+    // Exact halves after the store of n: the even neighbour wins.
+    "5488,20,2,1.0", "5488,80,2,1.0", "6174,90,1,2.5",
+    // Zero error, the largest result, signs and syntax.
+    "5000,2,0,1.0", "2147483647,2,0,1.0", "2147483648,2,0,1.0", "5000,2,-0.5,1.0",
+    "  5000,+2,.5,1.0", "-5000,2,0.5,1.0", "5000,150,0.5,1.0", "1000000000,150,0.5,1.0",
+    "1000000000000000,150,0.004,1.0", "5000,1e-39,0.5,1.0", "1e38,2,0.5,1.0", "5000,2,0.5,0",
+    // Rejected texts.
+    "abc,2,0.5,1.0", ",2,0.5,1.0", "5000,2,0.5x,1.0", "0x,2,0.5,1.0", "5000,2,0.5,abc",
+    "5000,2,0.5,", "\"5,000\",2,0.5,1.0", "5000 ,2,0.5,1.0", "5000,2,1e,1.0", "5000,2,1e+,1.0",
+    "5000,+,0.5,1.0", "5000,2,.,1.0", "5000,2,0.5.1,1.0", "\"5000\"\"\",2,0.5,1.0",
+    // Faults.
+    "0,2,0.5,1.0", "0,0,0.5,1.0", "5000,0,0,1.0", "5000,2,0,0", "3000000000,2,0,1.0",
+    "1e30,50,1e-20,1.0", "5000,1e20,0.5,1.0", "1e39,2,0.5,1.0", "5000,2,1e39,1.0",
+    "abc,2,1e39,1.0", "1000000000000000000000000000000000000000x,2,0.5,1.0",
+    "x,1000000000000000000000000000000000000000x,0.5,1.0", "5000,2,0.5,1e39",
+    // The limits of the six-byte range and of reading.
+    "1.7014118346031e38,50,0.5,1.0", "1.7014118346039e38,50,0.5,1.0", "5000,2.9387358770557e-39,0.5,1.0",
+    "5000,2,1e5000,1.0", "5000,2,1e-5000,1.0", "5000,2,0.5,1e-4950",
+    // Malformed rows: too few or too many fields, a misplaced quote.
+    "5000,2,0.5", "5000,2,0.5,1.0,7", "\"5000\"x,2,0.5,1.0",
+};
+
+// SplitMix64: small and fully specified.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+  std::uint64_t Below(std::uint64_t bound) { return Next() % bound; }
+  std::int64_t Between(std::int64_t low, std::int64_t high) {
+    return low + static_cast<std::int64_t>(Below(static_cast<std::uint64_t>(high - low + 1)));
+  }
+  bool OneIn(std::uint64_t n) { return Below(n) == 0; }
+
+ private:
+  std::uint64_t state_;
+};
+
+using Fields = std::array<std::string, 4>;
+
+// The design effects that the dialog's arrows produce: "1.0" to "9.5" in steps of 0.5.
+std::string DesignEffect(Random& random) {
+  const std::int64_t halves = random.Between(2, 19);
+  return std::to_string(halves / 2) + (halves % 2 ? ".5" : ".0");
+}
+
+// value / 10^decimals as a decimal text, e.g. (1234, 2) -> "12.34".
+std::string Decimal(std::int64_t value, int decimals) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  if (decimals > 0) {
+    if (digits.size() <= static_cast<std::size_t>(decimals))
+      digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+  }
+  return (value < 0 ? "-" : "") + digits;
+}
+
+// A survey as planners set one up: population log-uniform from 50 to 2,000,000.
+Fields Realistic(Random& random) {
+  constexpr std::array<std::int64_t, 6> kDecades = {50, 500, 5000, 50000, 500000, 2000000};
+  constexpr std::array<std::string_view, 10> kErrors = {"0.5", "1", "1.5", "2", "2.5",
+                                                        "3", "4", "5", "7.5", "10"};
+  const std::size_t decade = random.Below(kDecades.size() - 1);
+  const std::int64_t population = random.Between(kDecades[decade], kDecades[decade + 1]);
+  const int prevalenceDecimals = static_cast<int>(random.Below(3));
+  std::int64_t prevalenceUnits = 1;
+  for (int i = 0; i < prevalenceDecimals; ++i) prevalenceUnits *= 10;
+  const std::string prevalence =
+      Decimal(random.Between(1, 100 * prevalenceUnits - 1), prevalenceDecimals);
+  const std::string error = random.OneIn(2) ? std::string(kErrors[random.Below(kErrors.size())])
+                                            : Decimal(random.Between(1, 200), 1);
+  return {std::to_string(population), prevalence, error, DesignEffect(random)};
+}
+
+// Small whole numbers: the quotient lands on or near an exact half now and then.
+Fields SmallWholeNumbers(Random& random) {
+  return {std::to_string(random.Between(1, 20000)), std::to_string(random.Between(1, 99)),
+          std::to_string(random.Between(1, 10)), DesignEffect(random)};
+}
+
+// The same number in another accepted spelling: blanks, sign, leading zeros, a bare
+// point, an exponent that shifts the point.
+std::string Respell(Random& random, std::int64_t value, int decimals) {
+  std::string text;
+  text.append(random.Below(3), ' ');
+  if (value >= 0 && random.OneIn(4)) text += '+';
+  if (value < 0) text += '-';
+  const std::int64_t magnitude = value < 0 ? -value : value;
+  if (random.OneIn(4)) text.append(random.Below(3) + 1, '0');
+  const int shift = static_cast<int>(random.Between(-3, 3));
+  const int shown = decimals + shift;  // decimals written before the exponent
+  std::string digits = Decimal(magnitude, shown > 0 ? shown : 0);
+  if (shown < 0) digits.append(static_cast<std::size_t>(-shown), '0');
+  if (digits.size() > 1 && digits.front() == '0' && digits[1] == '.' && random.OneIn(2))
+    digits.erase(0, 1);  // ".5"
+  if (digits.find('.') == std::string::npos && random.OneIn(4)) digits += '.';  // "5."
+  text += digits;
+  if (shift != 0 || random.OneIn(5)) {
+    text += random.OneIn(2) ? 'e' : 'E';
+    if (shift < 0) text += '-';
+    else if (random.OneIn(2)) text += '+';
+    text += std::to_string(shift < 0 ? -shift : shift);
+  }
+  return text;
+}
+
+Fields Respelled(Random& random) {
+  const Fields plain = Realistic(random);
+  Fields fields;
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    const std::string& text = plain[i];
+    const std::size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    std::string digits = text;
+    if (point != std::string::npos) digits.erase(point, 1);
+    std::int64_t value = std::strtoll(digits.c_str(), nullptr, 10);
+    if (random.OneIn(10)) value = -value;
+    fields[i] = Respell(random, value, decimals);
+  }
+  return fields;
+}
+
+// Magnitudes near the edges: the six-byte range ends near 1.7e38 and 2.9e-39, the
+// extended one near 1.19e4932 and 3.4e-4932 (subnormals further down).
+std::string Extreme(Random& random) {
+  constexpr std::array<int, 8> kExponents = {38, 39, -38, -39, -40, 4931, 4932, -4950};
+  const int exponent = random.OneIn(3) ? static_cast<int>(random.Between(-60, 60))
+                                       : kExponents[random.Below(kExponents.size())];
+  std::string text = random.OneIn(6) ? "-" : "";
+  text += std::to_string(random.Between(1, 9));
+  const int decimals = static_cast<int>(random.Below(14));
+  if (decimals > 0) {
+    text += '.';
+    for (int i = 0; i < decimals; ++i) text += static_cast<char>('0' + random.Below(10));
+  }
+  return text + "e" + std::to_string(exponent);
+}
+
+Fields WithExtremes(Random& random) {
+  Fields fields = Realistic(random);
+  const std::size_t count = 1 + random.Below(2);
+  for (std::size_t i = 0; i < count; ++i) fields[random.Below(4)] = Extreme(random);
+  if (random.OneIn(8)) fields[0] = "0";
+  if (random.OneIn(8)) fields[2] = "0";
+  return fields;
+}
+
+// A number text broken in one place.
+std::string Broken(Random& random, std::string text) {
+  constexpr std::string_view kIntruders = "x,.e+- \"E1";
+  const std::size_t at = random.Below(text.size() + 1);
+  switch (random.Below(4)) {
+    case 0: text.insert(at, 1, kIntruders[random.Below(kIntruders.size())]); break;
+    case 1: text.erase(at < text.size() ? at : 0, 1); break;
+    case 2: text += random.OneIn(2) ? "e" : " "; break;
+    default: text = std::string(1, kIntruders[random.Below(kIntruders.size())]); break;
+  }
+  return text;
+}
+
+Fields WithRejectedText(Random& random) {
+  Fields fields = Realistic(random);
+  const std::size_t at = random.Below(4);
+  fields[at] = Broken(random, fields[at]);
+  return fields;
+}
+
+// One field in CSV: quoted when it must be, and now and then when it need not be.
+std::string CsvField(Random& random, const std::string& field) {
+  const bool needsQuotes = field.find_first_of(",\"\r\n") != std::string::npos;
+  if (!needsQuotes && !random.OneIn(20)) return field;
+  std::string quoted = "\"";
+  for (const char c : field) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+Fields RandomCase(Random& random) {
+  const std::uint64_t kind = random.Below(100);
+  if (kind < 45) return Realistic(random);
+  if (kind < 65) return SmallWholeNumbers(random);
+  if (kind < 80) return Respelled(random);
+  if (kind < 92) return WithExtremes(random);
+  return WithRejectedText(random);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: %s ROWS [SEED]\n", argv[0]);
+    return 64;
+  }
+  const std::uint64_t rows = std::strtoull(argv[1], nullptr, 10);
+  Random random(argc == 3 ? std::strtoull(argv[2], nullptr, 10) : 20240601);
+
+  std::string out(kHeader);
+  out += '\n';
+  for (const std::string_view row : kFixedRows) (out += row) += '\n';
+  for (std::uint64_t row = 0; row < rows; ++row) {
+    const Fields fields = RandomCase(random);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) out += ',';
+      out += CsvField(random, fields[i]);
+    }
+    out += '\n';
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
