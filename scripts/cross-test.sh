@@ -2,8 +2,8 @@
 # Shows that the numbers are the same on other CPUs. For each target it builds the
 # numeric core, its tests and samplesize-calc with Debian's cross compiler, runs the
 # numeric tests under qemu user emulation, and runs samplesize-calc on a batch of
-# generated cases: standard output and exit code must be byte for byte those of the
-# native x86-64 samplesize-calc.
+# generated cases and on the borderline ones one at a time: standard output, standard
+# error and exit code must be byte for byte those of the native x86-64 samplesize-calc.
 #
 #   scripts/cross-test.sh [--native-build DIR] [--targets "aarch64 s390x"] [--rows N] [--seed S]
 #
@@ -15,7 +15,7 @@
 #   --seed S            seed of the random cases (default 20240601)
 #
 # Trees: build/cross-<target> (cross build), build/cross-<target>-sysroot (the target's
-# GoogleTest and libcsv), build/cross-cases (generator, cases and outputs).
+# GoogleTest and libcsv), build/cross-cases (generator, cases and outputs of each run).
 # Exits 0 only when every check of every target passed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,9 +42,9 @@ for t in $targets; do
   [[ -n ${triplet[$t]:-} ]] || { echo "unknown target: $t (aarch64, armhf, s390x)" >&2; exit 64; }
 done
 
-# The hardware comparison tests skip themselves where there is no x87 unit; no other
-# test may be skipped.
-expected_skip_reason="no x87 unit on this CPU"
+# The tests that compare with the x87 unit itself skip themselves on other CPUs, saying
+# so; no other test may be skipped. (A skip's message is matched with this pattern.)
+expected_skip_reason="x87 unit"
 
 jobs=2
 started=$SECONDS
@@ -118,16 +118,53 @@ summary=()
 passed=0
 failed=0
 report() {  # report TARGET CHECK ok|FAIL DETAIL SECONDS
-  summary+=("$(printf '  %-8s %-14s %-4s %5ss  %s' "$1" "$2" "$3" "$5" "$4")")
+  summary+=("$(printf '  %-8s %-16s %-4s %4ss  %s' "$1" "$2" "$3" "$5" "$4")")
   if [ "$3" = ok ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 }
 
-# Runs samplesize-calc on the cases; keeps standard output, standard error and exit code.
-run_batch() {  # run_batch OUTPUT_PREFIX COMMAND...
-  local prefix=$1; shift
+# Runs samplesize-calc on the batch file; one transcript of standard output, standard
+# error and exit code.
+run_batch() {  # run_batch TRANSCRIPT COMMAND...
+  local transcript=$1; shift
   local rc=0
-  "$@" --batch "$cases" >"$prefix.stdout" 2>"$prefix.stderr" || rc=$?
-  echo "$rc" >"$prefix.rc"
+  "$@" --batch "$cases" >"$transcript.stdout" 2>"$transcript.stderr" || rc=$?
+  { cat "$transcript.stdout"; echo "--- standard error"; cat "$transcript.stderr"; echo "--- exit code $rc"; } \
+    >"$transcript"
+  rm -f "$transcript.stdout" "$transcript.stderr"
+}
+
+# Runs samplesize-calc once for each borderline case (four lines each); one transcript.
+run_singles() {  # run_singles TRANSCRIPT COMMAND...
+  local transcript=$1; shift
+  local n p e d rc number=0
+  : >"$transcript"
+  while IFS= read -r n && IFS= read -r p && IFS= read -r e && IFS= read -r d; do
+    number=$((number + 1))
+    rc=0
+    "$@" -- "$n" "$p" "$e" "$d" >"$transcript.stdout" 2>"$transcript.stderr" || rc=$?
+    { echo "--- case $number"; cat "$transcript.stdout"; echo "--- standard error";
+      cat "$transcript.stderr"; echo "--- exit code $rc"; } >>"$transcript"
+  done <"$singles"
+  rm -f "$transcript.stdout" "$transcript.stderr"
+}
+
+# "0 x40, 1 x20, 2 x14": how often each exit code occurs in a transcript.
+exit_codes() {
+  grep -- '^--- exit code' "$1" | awk '{print $4}' | sort -n | uniq -c |
+    awk '{printf "%s%s x%s", sep, $2, $1; sep=", "}'
+}
+
+# compare CHECK TARGET TRANSCRIPT_NAME SECONDS_AT_START
+compare() {
+  local check=$1 t=$2 name=$3 begin=$4
+  local native=$root/build/cross-cases/native-$name ours=$root/build/cross-cases/$t-$name
+  if [ -s "$native" ] && cmp -s "$native" "$ours"; then
+    report "$t" "$check" ok "identical: $(grep -c '' "$ours") lines; exit codes $(exit_codes "$ours")" \
+      $((SECONDS - begin))
+  else
+    diff "$native" "$ours" | head -20 || true
+    report "$t" "$check" FAIL "differs from native: see build/cross-cases/{native,$t}-$name" $((SECONDS - begin))
+  fi
 }
 
 # Not-run tests of a ctest JUnit file: "expected|unexpected<TAB>name" per line.
@@ -140,7 +177,7 @@ not_run_tests() {
     }
     inside { text = text $0 "\n" }
     /<\/testcase>/ {
-      if (status != "run") print (index(text, reason) ? "expected" : "unexpected") "\t" name
+      if (status != "run") print (text ~ reason ? "expected" : "unexpected") "\t" name
       inside = 0
     }' "$1"
 }
@@ -196,31 +233,27 @@ cross_target() {
   else
     report "$t" "numeric tests" FAIL "ctest failed or ran no test ($total tests)" $((SECONDS - begin))
   fi
+  not_run_tests "$junit" 2>/dev/null | sed 's/^/    not run, /' || true
   if ((expected > 0 && unexpected == 0)); then
-    report "$t" "skips" ok "$expected skipped, each for \"$expected_skip_reason\"" 0
+    report "$t" "skips" ok "$expected skipped, each for lack of the x87 unit" 0
   else
-    not_run_tests "$junit" 2>/dev/null | sed 's/^/    not run: /' || true
     report "$t" "skips" FAIL "$unexpected skipped for another reason, $expected for the expected one" 0
   fi
 
-  echo "== $t: batch of $case_count cases under ${emulator[$t]}"
-  begin=$SECONDS
   local calc=$dir/cli/samplesize-calc
   if [ ! -x "$calc" ]; then
-    report "$t" "batch output" FAIL "no samplesize-calc was built" 0
+    report "$t" "samplesize-calc" FAIL "was not built" 0
     return
   fi
-  local out=$root/build/cross-cases/$t
-  run_batch "$out" "${emulator[$t]}" -L "/usr/${triplet[$t]}" "$calc"
-  local native=$root/build/cross-cases/native
-  if cmp -s "$native.stdout" "$out.stdout" && cmp -s "$native.rc" "$out.rc"; then
-    report "$t" "batch output" ok "$(wc -l <"$out.stdout") lines and exit code $(cat "$out.rc") identical" \
-      $((SECONDS - begin))
-  else
-    diff "$native.stdout" "$out.stdout" | head -20 || true
-    report "$t" "batch output" FAIL "differs from native (exit codes $(cat "$native.rc") and $(cat "$out.rc"))" \
-      $((SECONDS - begin))
-  fi
+  local run=("${emulator[$t]}" -L "/usr/${triplet[$t]}" "$calc")
+  echo "== $t: batch of $case_count cases under ${emulator[$t]}"
+  begin=$SECONDS
+  run_batch "$root/build/cross-cases/$t-batch" "${run[@]}"
+  compare "batch run" "$t" batch $begin
+  echo "== $t: $single_count borderline cases one at a time under ${emulator[$t]}"
+  begin=$SECONDS
+  run_singles "$root/build/cross-cases/$t-single" "${run[@]}"
+  compare "single runs" "$t" single $begin
 }
 
 # ---- the run -----------------------------------------------------------------------------
@@ -238,22 +271,24 @@ if [ ! -x "$generator" ] || [ tests/cross/generate_batch_cases.cpp -nt "$generat
     tests/cross/generate_batch_cases.cpp -o "$generator"
 fi
 cases=$root/build/cross-cases/cases.csv
-"$generator" "$rows" "$seed" >"$cases"
-case_count=$(($(wc -l <"$cases") - 1))
-native_calc=""
+singles=$root/build/cross-cases/cases-single.txt
+"$generator" batch "$rows" "$seed" >"$cases"
+"$generator" single >"$singles"
+case_count=$(($(grep -c '' "$cases") - 1))
+single_count=$(($(grep -c '' "$singles") / 4))
+rm -f build/cross-cases/native-* build/cross-cases/*-batch build/cross-cases/*-single
 if native_dir=$(native_tree) && [ -x "$native_dir/cli/samplesize-calc" ]; then
-  native_calc=$native_dir/cli/samplesize-calc
-  run_batch build/cross-cases/native "$native_calc"
-  report native "batch output" ok "$(wc -l <build/cross-cases/native.stdout) lines, exit code $(cat build/cross-cases/native.rc)" \
-    $((SECONDS - begin))
+  run_batch build/cross-cases/native-batch "$native_dir/cli/samplesize-calc"
+  run_singles build/cross-cases/native-single "$native_dir/cli/samplesize-calc"
+  report native "samplesize-calc" ok "$native_dir/cli/samplesize-calc" $((SECONDS - begin))
 else
-  report native "batch output" FAIL "no native samplesize-calc" $((SECONDS - begin))
+  report native "samplesize-calc" FAIL "could not be built" $((SECONDS - begin))
 fi
 
 for t in $targets; do cross_target "$t"; done
 
 echo
-echo "cross-test summary ($case_count batch cases, seed $seed, $((SECONDS - started)) s in all)"
+echo "cross-test summary ($case_count batch cases, seed $seed; $single_count single runs; $((SECONDS - started)) s in all)"
 printf '%s\n' "${summary[@]}"
 echo "cross-test: $passed passed, $failed failed"
 ((failed == 0))

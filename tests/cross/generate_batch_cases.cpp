@@ -1,49 +1,77 @@
-// Writes a batch file of calculator cases, to compare samplesize-calc on different CPUs:
-//   generate_batch_cases ROWS [SEED] > cases.csv
-// First the fixed borderline cases (ties of the rounding, faults, rejected texts, the
-// limits of the six-byte and extended ranges, a few malformed CSV rows), then ROWS
-// seeded random ones: realistic surveys, small whole numbers (where exact halves of the
-// rounding turn up), numbers spelled in every accepted syntax, extreme magnitudes and
-// rejected texts. The same seed gives the same file on any platform: the random source
-// is a fixed 64-bit mixer and every text is built from integers.
+// Writes calculator cases, to compare samplesize-calc on different CPUs:
+//   generate_batch_cases batch ROWS [SEED] > cases.csv    a batch file
+//   generate_batch_cases single > cases.txt               the fixed cases, a field a line
+// The batch file holds the fixed borderline cases (ties of the rounding, faults,
+// rejected texts, the limits of the six-byte and extended ranges and of reading), then
+// ROWS seeded random ones (realistic surveys, small whole numbers, where exact halves
+// of the rounding turn up, numbers spelled in every accepted syntax, extreme magnitudes,
+// rejected texts), then a few malformed rows. The same seed gives the same file on any
+// platform: the random source is a fixed 64-bit mixer and every text is built from
+// integers.
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view kHeader = "population,prevalence,max_error,design_effect";
 
-// Rows as written in the file (already in CSV), one per line.
-constexpr std::string_view kFixedRows[] = {
-    // Defaults and plain results.
-    "5000,2,0.5,1.0", "5000,0,0.5,1.0", "5000,100,0.5,1.0", "5000,50,0.5,1.0", "1,2,0.5,1.0",
-    "10,50,0.5,1.0", "100,50,5,1.0", "1000000,2,0.5,1.0", "5000,2,0.5,1.5", "5000,2,0.5,9.5",
-    "5000,50,50,1.0",
-    // Exact halves after the store of n: the even neighbour wins.
-    "5488,20,2,1.0", "5488,80,2,1.0", "6174,90,1,2.5",
-    // Zero error, the largest result, signs and syntax.
-    "5000,2,0,1.0", "2147483647,2,0,1.0", "2147483648,2,0,1.0", "5000,2,-0.5,1.0",
-    "  5000,+2,.5,1.0", "-5000,2,0.5,1.0", "5000,150,0.5,1.0", "1000000000,150,0.5,1.0",
-    "1000000000000000,150,0.004,1.0", "5000,1e-39,0.5,1.0", "1e38,2,0.5,1.0", "5000,2,0.5,0",
-    // Rejected texts.
-    "abc,2,0.5,1.0", ",2,0.5,1.0", "5000,2,0.5x,1.0", "0x,2,0.5,1.0", "5000,2,0.5,abc",
-    "5000,2,0.5,", "\"5,000\",2,0.5,1.0", "5000 ,2,0.5,1.0", "5000,2,1e,1.0", "5000,2,1e+,1.0",
-    "5000,+,0.5,1.0", "5000,2,.,1.0", "5000,2,0.5.1,1.0", "\"5000\"\"\",2,0.5,1.0",
-    // Faults.
-    "0,2,0.5,1.0", "0,0,0.5,1.0", "5000,0,0,1.0", "5000,2,0,0", "3000000000,2,0,1.0",
-    "1e30,50,1e-20,1.0", "5000,1e20,0.5,1.0", "1e39,2,0.5,1.0", "5000,2,1e39,1.0",
-    "abc,2,1e39,1.0", "1000000000000000000000000000000000000000x,2,0.5,1.0",
-    "x,1000000000000000000000000000000000000000x,0.5,1.0", "5000,2,0.5,1e39",
-    // The limits of the six-byte range and of reading.
-    "1.7014118346031e38,50,0.5,1.0", "1.7014118346039e38,50,0.5,1.0", "5000,2.9387358770557e-39,0.5,1.0",
-    "5000,2,1e5000,1.0", "5000,2,1e-5000,1.0", "5000,2,0.5,1e-4950",
-    // Malformed rows: too few or too many fields, a misplaced quote.
-    "5000,2,0.5", "5000,2,0.5,1.0,7", "\"5000\"x,2,0.5,1.0",
-};
+using Fields = std::array<std::string, 4>;
+
+// Texts too long to spell out: a mantissa that overflows the extended range while it is
+// read, and fractions whose value lies among the extended subnormals.
+std::string Repeated(std::string_view head, char digit, std::size_t count, std::string_view tail) {
+  return std::string(head) + std::string(count, digit) + std::string(tail);
+}
+
+// The borderline cases, population, prevalence, maximum error and design effect.
+std::vector<Fields> FixedCases() {
+  std::vector<Fields> cases = {
+      // Defaults and plain results.
+      {"5000", "2", "0.5", "1.0"}, {"5000", "0", "0.5", "1.0"}, {"5000", "100", "0.5", "1.0"},
+      {"5000", "50", "0.5", "1.0"}, {"1", "2", "0.5", "1.0"}, {"10", "50", "0.5", "1.0"},
+      {"100", "50", "5", "1.0"}, {"1000000", "2", "0.5", "1.0"}, {"5000", "2", "0.5", "1.5"},
+      {"5000", "2", "0.5", "9.5"}, {"5000", "50", "50", "1.0"},
+      // Exact halves after the store of n: the even neighbour wins.
+      {"5488", "20", "2", "1.0"}, {"5488", "80", "2", "1.0"}, {"6174", "90", "1", "2.5"},
+      // Zero error, the largest result, signs, unchecked ranges and syntax.
+      {"5000", "2", "0", "1.0"}, {"2147483647", "2", "0", "1.0"}, {"2147483648", "2", "0", "1.0"},
+      {"-2147483648", "2", "0", "1.0"}, {"5000", "2", "-0.5", "1.0"}, {"  5000", "+2", ".5", "1.0"},
+      {"-5000", "2", "0.5", "1.0"}, {"5000", "150", "0.5", "1.0"}, {"1000000000", "150", "0.5", "1.0"},
+      {"1000000000000000", "150", "0.004", "1.0"}, {"5000", "2", "0.5", "-1.0"},
+      {"5000", "1e-39", "0.5", "1.0"}, {"1e38", "2", "0.5", "1.0"}, {"5000", "2", "0.5", "0"},
+      {"5000", "2", "e5", "1.0"}, {"5000", "2", ".", "1.0"}, {"5000", "-.", "0.5", "1.0"},
+      // Rejected texts.
+      {"abc", "2", "0.5", "1.0"}, {"", "2", "0.5", "1.0"}, {"5000", "2", "0.5x", "1.0"},
+      {"0x", "2", "0.5", "1.0"}, {"5000", "2", "0.5", "abc"}, {"5000", "2", "0.5", ""},
+      {"5,000", "2", "0.5", "1.0"}, {"5000 ", "2", "0.5", "1.0"}, {"5000", "2", "1e", "1.0"},
+      {"5000", "2", "1e+", "1.0"}, {"5000", "+", "0.5", "1.0"}, {"5000", "2", "0.5.1", "1.0"},
+      {"5000\"", "2", "0.5", "1.0"}, {"- 5000", "2", "0.5", "1.0"}, {"\t5000", "2", "0.5", "1.0"},
+      // Faults.
+      {"0", "2", "0.5", "1.0"}, {"-0", "2", "0.5", "1.0"}, {"0", "0", "0.5", "1.0"},
+      {"5000", "0", "0", "1.0"}, {"5000", "2", "0", "0"}, {"3000000000", "2", "0", "1.0"},
+      {"1e30", "50", "1e-20", "1.0"}, {"5000", "1e20", "0.5", "1.0"}, {"1e39", "2", "0.5", "1.0"},
+      {"5000", "2", "1e39", "1.0"}, {"abc", "2", "1e39", "1.0"}, {"5000", "2", "0.5", "1e39"},
+      {Repeated("1", '0', 39, "x"), "2", "0.5", "1.0"}, {"x", Repeated("1", '0', 39, "x"), "0.5", "1.0"},
+      // The limits of the six-byte and extended ranges, and of reading.
+      {"1.7014118346031e38", "50", "0.5", "1.0"}, {"1.7014118346039e38", "50", "0.5", "1.0"},
+      {"5000", "2.9387358770557e-39", "0.5", "1.0"}, {"5000", "2", "1e5000", "1.0"},
+      {"5000", "2", "1e-5000", "1.0"}, {"5000", "2", "0.5", "1e-4950"},
+      {"5000", "2", "0.5e2147483648", "1.0"}, {"5000", "2", "5e-2147483649", "1.0"},
+      {"5000", "2", "1e99999999999", "1.0"}, {"5000", "2", "0.5", "1e-99999999999"},
+      {Repeated("1", '0', 4933, ""), "2", "0.5", "1.0"}, {Repeated("9", '9', 4931, ""), "2", "0.5", "1.0"},
+      {"5000", Repeated("0.", '0', 4940, "5"), "0.5", "1.0"}, {"5000", "2", Repeated("", '1', 30, "e-30"), "1.0"},
+  };
+  return cases;
+}
+
+// Malformed rows: too few or too many fields, a misplaced quote.
+constexpr std::array<std::string_view, 3> kMalformedRows = {
+    "5000,2,0.5", "5000,2,0.5,1.0,7", "\"5000\"x,2,0.5,1.0"};
 
 // SplitMix64: small and fully specified.
 class Random {
@@ -64,8 +92,6 @@ class Random {
  private:
   std::uint64_t state_;
 };
-
-using Fields = std::array<std::string, 4>;
 
 // The design effects that the dialog's arrows produce: "1.0" to "9.5" in steps of 0.5.
 std::string DesignEffect(Random& random) {
@@ -195,9 +221,9 @@ Fields WithRejectedText(Random& random) {
 }
 
 // One field in CSV: quoted when it must be, and now and then when it need not be.
-std::string CsvField(Random& random, const std::string& field) {
+std::string CsvField(Random* random, const std::string& field) {
   const bool needsQuotes = field.find_first_of(",\"\r\n") != std::string::npos;
-  if (!needsQuotes && !random.OneIn(20)) return field;
+  if (!needsQuotes && !(random && random->OneIn(20))) return field;
   std::string quoted = "\"";
   for (const char c : field) {
     if (c == '"') quoted += '"';
@@ -215,26 +241,41 @@ Fields RandomCase(Random& random) {
   return WithRejectedText(random);
 }
 
+// One row in CSV; random rows quote now and then where they need not.
+void AppendRow(std::string& out, const Fields& fields, Random* random) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out += ',';
+    out += CsvField(random, fields[i]);
+  }
+  out += '\n';
+}
+
+void Usage(const char* program) {
+  std::fprintf(stderr,
+               "usage: %s batch ROWS [SEED]   CSV: header, fixed cases, ROWS random cases, malformed rows\n"
+               "       %s single              the fixed cases, four lines each (no text holds a line break)\n",
+               program, program);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: %s ROWS [SEED]\n", argv[0]);
-    return 64;
-  }
-  const std::uint64_t rows = std::strtoull(argv[1], nullptr, 10);
-  Random random(argc == 3 ? std::strtoull(argv[2], nullptr, 10) : 20240601);
-
-  std::string out(kHeader);
-  out += '\n';
-  for (const std::string_view row : kFixedRows) (out += row) += '\n';
-  for (std::uint64_t row = 0; row < rows; ++row) {
-    const Fields fields = RandomCase(random);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (i > 0) out += ',';
-      out += CsvField(random, fields[i]);
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  std::string out;
+  if (mode == "single" && argc == 2) {
+    for (const Fields& fields : FixedCases()) {
+      for (const std::string& field : fields) (out += field) += '\n';
     }
-    out += '\n';
+  } else if (mode == "batch" && (argc == 3 || argc == 4)) {
+    const std::uint64_t rows = std::strtoull(argv[2], nullptr, 10);
+    Random random(argc == 4 ? std::strtoull(argv[3], nullptr, 10) : 20240601);
+    (out = kHeader) += '\n';
+    for (const Fields& fields : FixedCases()) AppendRow(out, fields, nullptr);
+    for (std::uint64_t row = 0; row < rows; ++row) AppendRow(out, RandomCase(random), &random);
+    for (const std::string_view row : kMalformedRows) (out += row) += '\n';
+  } else {
+    Usage(argv[0]);
+    return 64;
   }
   std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
