@@ -9,9 +9,10 @@
 #
 #   --native-build DIR  a native build tree whose cli/samplesize-calc is compared against
 #                       (built there if missing); default: build/cross-native, made here
-#   --targets LIST      any of aarch64 (arm64), armhf (32-bit ARM), s390x (big-endian);
-#                       default: "aarch64 s390x"
-#   --rows N            random batch cases besides the fixed borderline ones (default 3000)
+#   --targets LIST      any of aarch64 (arm64), s390x (64-bit big-endian), armhf (32-bit
+#                       ARM, which has no unsigned __int128: the numeric core does not
+#                       build there as it stands); default: "aarch64 s390x"
+#   --rows N            random batch cases besides the fixed borderline ones (default 5000)
 #   --seed S            seed of the random cases (default 20240601)
 #
 # Trees: build/cross-<target> (cross build), build/cross-<target>-sysroot (the target's
@@ -23,7 +24,7 @@ root=$PWD
 
 native_build=""
 targets="aarch64 s390x"
-rows=3000
+rows=5000
 seed=20240601
 while (($#)); do
   case $1 in
@@ -64,19 +65,19 @@ install_host_packages() {
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
-  local new_arch=0
+  local update=${#missing[@]}
   for t in $targets; do
     local arch=${debian_arch[$t]}
     if ! { dpkg --print-architecture; dpkg --print-foreign-architectures; } | grep -qx "$arch"; then
       echo "Adding package architecture $arch (for the target's package lists)"
       "${sudo_cmd[@]}" dpkg --add-architecture "$arch"
-      new_arch=1
-    elif ! apt-cache show "libcsv-dev:$arch" >/dev/null 2>&1; then
-      new_arch=1  # added, but its package lists were never fetched
+      update=1
     fi
   done
-  if ((${#missing[@]} || new_arch)); then
+  target_candidates || update=1  # an architecture whose package lists were never fetched
+  if ((update)); then
     "${sudo_cmd[@]}" apt-get update -qq
+    target_candidates || { echo "the archive has no libgtest-dev or libcsv-dev for one of: $targets" >&2; return 1; }
   fi
   if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
@@ -84,6 +85,16 @@ install_host_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
       "${missing[@]}" >build/cross-install.log || { tail -20 build/cross-install.log; return 1; }
   fi
+}
+
+# The versions of the targets' libraries the archive offers, "package:arch version" a
+# line, in $candidates; false when one has none.
+target_library_packages() { for t in $targets; do echo "libgtest-dev:${debian_arch[$t]} libcsv-dev:${debian_arch[$t]}"; done; }
+target_candidates() {
+  # shellcheck disable=SC2046
+  candidates=$(apt-cache policy $(target_library_packages) 2>/dev/null |
+    awk '/^[^ ]/ {p = $1; sub(/:$/, "", p)} /Candidate:/ && $2 != "(none)" {print p, $2}')
+  [ "$(grep -c '' <<<"$candidates")" -eq $((2 * $(wc -w <<<"$targets"))) ]
 }
 
 # The target's GoogleTest and libcsv, from Debian's packages for that architecture,
@@ -95,7 +106,7 @@ prepare_sysroot() {
   local sysroot=$root/build/cross-$t-sysroot
   local packages=("libgtest-dev:$arch" "libcsv-dev:$arch")
   local wanted
-  wanted=$(apt-cache policy "${packages[@]}" 2>/dev/null | awk '/^[^ ]/{p=$1} /Candidate:/{print p, $2}')
+  wanted=$(grep -e "^libgtest-dev:$arch " -e "^libcsv-dev:$arch " <<<"$candidates")
   if [ -f "$sysroot/.packages" ] && [ "$(cat "$sysroot/.packages")" = "$wanted" ]; then
     return 0
   fi

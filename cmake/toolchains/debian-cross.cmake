@@ -3,15 +3,16 @@
 # (the qemu user-mode emulator of the target) before including this one.
 #
 # Compilers: Debian's cross compilers (g++-<triplet>). Libraries and their CMake
-# packages: the target architecture's multiarch packages in /usr/lib/<triplet>
-# (libgtest-dev:<arch>, libcsv-dev:<arch>), found through CMAKE_LIBRARY_ARCHITECTURE,
-# the way Debian's own cross builds find them. Header-only and architecture-independent
-# packages (CLI11, GoogleTest's headers) are shared with the host.
+# packages are looked up in lib/<triplet> below each prefix: in /usr, where the target
+# architecture's multiarch packages put them (libgtest-dev:<arch>, libcsv-dev:<arch>),
+# or in a directory given with -DCMAKE_PREFIX_PATH, where scripts/cross-test.sh unpacks
+# the same packages. Header-only and architecture-independent packages (CLI11) are
+# shared with the host.
 #
 # Target programs run under qemu user emulation: CMAKE_CROSSCOMPILING_EMULATOR makes
 # both GoogleTest's test discovery and ctest run them through it, so no binfmt
-# registration is needed. -L points qemu at the cross toolchain's dynamic loader and
-# runtime; libraries it does not hold there come from the multiarch directories.
+# registration is needed. -L points qemu at the cross toolchain's dynamic loader and C
+# and C++ runtime.
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${CROSS_PROCESSOR})
@@ -19,10 +20,5 @@ set(CMAKE_LIBRARY_ARCHITECTURE ${CROSS_TRIPLET})
 
 set(CMAKE_C_COMPILER ${CROSS_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${CROSS_TRIPLET}-g++)
-set(PKG_CONFIG_EXECUTABLE ${CROSS_TRIPLET}-pkg-config)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CROSS_QEMU} -L /usr/${CROSS_TRIPLET})
-
-# The host's x86-64 libraries live in /usr/lib/x86_64-linux-gnu, which searches for
-# this target never enter; keep programs (code generators, tools) from the host.
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
