@@ -16,10 +16,11 @@ constexpr std::array<Extended, 10> kDigitValues = {
     SmallIntegerValue(4), SmallIntegerValue(5), SmallIntegerValue(6), SmallIntegerValue(7),
     SmallIntegerValue(8), SmallIntegerValue(9)};
 
-// Exponent digits are gathered exactly up to this magnitude and no further. Any
-// exponent this large already drives the scaling far past its limits of +-5120, so a
-// longer exponent part still gives infinity or zero, without a fault and without the
-// wrap-around of a 32-bit accumulator.
+// Exponent digits are gathered exactly, in 64 bits, up to this magnitude and no
+// further, and n = e - k is then clamped to the 32-bit range. Any exponent this large
+// already drives the scaling far past its limits of +-5120, so an exponent part beyond
+// the 32-bit range still gives infinity or zero, as an unbounded exponent would, without
+// a fault and without the wrap-around of a 32-bit accumulator.
 constexpr std::int64_t kExponentCap = 100'000'000'000'000'000;
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
