@@ -2,12 +2,6 @@
 
 namespace numeric {
 
-namespace {
-
-__extension__ using U128 = unsigned __int128;
-
-}  // namespace
-
 std::optional<std::uint64_t> RoundMagnitudeToInteger(Extended x) {
   if (!x.IsFinite()) return std::nullopt;
   const std::uint64_t significand = x.Significand();
@@ -22,11 +16,12 @@ std::optional<std::uint64_t> RoundMagnitudeToInteger(Extended x) {
   const int shift = 63 - unbiased;
   if (shift > 64) return 0;  // below 1/2
   if (shift == 0) return significand;
-  const U128 whole = significand >> (shift - 1) >> 1;  // shift may be 64
-  const U128 remainder = U128{significand} - (whole << shift);
-  const U128 half = U128{1} << (shift - 1);
+  // shift is 1 to 64; at 64 the whole part is 0 and every bit is fraction.
+  const std::uint64_t whole = shift == 64 ? 0 : significand >> shift;
+  const std::uint64_t remainder = shift == 64 ? significand : significand & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
   const bool up = remainder > half || (remainder == half && (whole & 1) != 0);
-  return static_cast<std::uint64_t>(whole + (up ? 1 : 0));
+  return whole + (up ? 1 : 0);
 }
 
 }  // namespace numeric
