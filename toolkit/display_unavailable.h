@@ -1,0 +1,14 @@
+#pragma once
+
+#include "numeric/faults.h"
+
+namespace toolkit {
+
+// The window system cannot be reached at start-up, so no window can be created.
+class EDisplayUnavailable final : public numeric::Fault {
+ public:
+  EDisplayUnavailable() : Fault("Cannot connect to the display") {}
+  const char* ClassName() const noexcept override { return "EDisplayUnavailable"; }
+};
+
+}  // namespace toolkit

@@ -1,0 +1,146 @@
+#include "toolkit/form.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "toolkit/control.h"
+#include "toolkit/density_scaling.h"
+#include "toolkit/placement.h"
+#include "toolkit/window_menu.h"
+
+namespace toolkit {
+
+TForm::TForm() {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setAutoFillBackground(true);
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetCaption(std::string_view caption) {
+  setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void TForm::SetClientSize(int width, int height) {
+  clientSize_ = {width, height};
+  setFixedSize(clientSize_);
+}
+
+void TForm::SetFont(const TFont& font) {
+  font_ = font;
+  ApplyFont(*this, font, font.height);
+}
+
+void TForm::InsertControl(TControl& control) { controls_.push_back(&control); }
+
+int TForm::ScreenDensity() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? qRound(screen->logicalDotsPerInch()) : kDesignDensity;
+}
+
+void TForm::Loaded() {
+  const int density = ScreenDensity();
+  ApplyFont(*this, font_, FormFontHeightAt(font_.height, density));
+  // The height of the text "0" is the font's text height (ascent and descent in whole
+  // pixels), the same measure that edit boxes and labels size themselves by.
+  const TextHeightScaling scaling(QFontMetrics(font()).height());
+  if (!scaling.IsIdentity()) {
+    for (TControl* control : controls_) control->ScaleBy(scaling, density);
+    clientSize_ = {scaling.Scale(clientSize_.width()), scaling.Scale(clientSize_.height())};
+  }
+  for (TControl* control : controls_) control->AutoSize();
+  setFixedSize(clientSize_);
+  ApplyTabOrder();
+  for (TControl* control : controls_) control->Loaded();
+}
+
+std::vector<TControl*> TForm::TabOrdered() const {
+  std::vector<TControl*> ordered;
+  std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(ordered),
+               [](const TControl* control) { return control->TabOrder() >= 0; });
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  return ordered;
+}
+
+void TForm::ApplyTabOrder() {
+  const std::vector<TControl*> ordered = TabOrdered();
+  for (std::size_t i = 1; i < ordered.size(); ++i)
+    QWidget::setTabOrder(&ordered[i - 1]->Widget(), &ordered[i]->Widget());
+}
+
+void TForm::SelectNext(const TControl& from, bool forward) {
+  const std::vector<TControl*> ordered = TabOrdered();
+  const auto at = std::find(ordered.begin(), ordered.end(), &from);
+  if (at == ordered.end()) return;
+  const std::size_t count = ordered.size();
+  std::size_t index = static_cast<std::size_t>(at - ordered.begin());
+  for (std::size_t step = 1; step < count; ++step) {
+    index = forward ? (index + 1) % count : (index + count - 1) % count;
+    QWidget& candidate = ordered[index]->Widget();
+    if (candidate.isEnabled() && candidate.isVisible() && ordered[index]->TabStop()) {
+      candidate.setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return;
+    }
+  }
+}
+
+void TForm::ShowCentred() {
+  winId();  // the window exists before it is shown, so its frame can be set up
+  RestrictWindowMenu(*this);
+  Centre();
+  show();
+  shown_ = true;
+  activateWindow();
+  raise();
+}
+
+void TForm::Centre() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QSize screenSize = screen->geometry().size();
+  centredFrameSize_ = frameGeometry().size();
+  move(CentredOrigin(screenSize.width(), centredFrameSize_.width()),
+       CentredOrigin(screenSize.height(), centredFrameSize_.height()));
+}
+
+void TForm::FocusFirstControl() {
+  for (TControl* control : TabOrdered()) {
+    QWidget& widget = control->Widget();
+    if (widget.isEnabled() && control->TabStop()) {
+      widget.setFocus(Qt::TabFocusReason);
+      control->DoEnter();
+      return;
+    }
+  }
+}
+
+void TForm::Close() { close(); }
+
+bool TForm::event(QEvent* event) {
+  // A window manager frames the window only once it is shown: centre again for the frame
+  // it really has, once, when the window is first activated.
+  // The first activation also gives the focus to the first control of the tab order.
+  if (event->type() == QEvent::WindowActivate && shown_ && !activated_) {
+    activated_ = true;
+    if (frameGeometry().size() != centredFrameSize_) Centre();
+    FocusFirstControl();
+  }
+  return QWidget::event(event);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  // Alt+F4 closes the window even where no window manager provides it.
+  if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+    Close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace toolkit

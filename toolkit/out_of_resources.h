@@ -1,0 +1,14 @@
+#pragma once
+
+#include "numeric/faults.h"
+
+namespace toolkit {
+
+// No timer is left for a control that needs one (the spin control's auto-repeat).
+class EOutOfResources final : public numeric::Fault {
+ public:
+  EOutOfResources() : Fault("Not enough timers available") {}
+  const char* ClassName() const noexcept override { return "EOutOfResources"; }
+};
+
+}  // namespace toolkit
