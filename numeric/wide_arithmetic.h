@@ -3,23 +3,88 @@
 #include <bit>
 #include <cstdint>
 
-// 128-bit helpers for the extended arithmetic.
+// 128-bit helpers for the extended arithmetic. Where the compiler has a 128-bit integer
+// it is used; elsewhere (32-bit targets) a two-word type with the same operators stands
+// in, so the arithmetic is the same code, and the same results, everywhere.
 namespace numeric::wide {
+
+#if defined(__SIZEOF_INT128__) && !defined(NUMERIC_PORTABLE_WIDE)
 
 __extension__ using U128 = unsigned __int128;
 
+inline std::uint64_t High(U128 x) { return static_cast<std::uint64_t>(x >> 64); }
+inline std::uint64_t Low(U128 x) { return static_cast<std::uint64_t>(x); }
+
+#else
+
+class U128 {
+ public:
+  constexpr U128() = default;
+  constexpr U128(std::uint64_t low) : low_(low) {}  // NOLINT: widening, as for a built-in integer
+  constexpr U128(std::uint64_t high, std::uint64_t low) : high_(high), low_(low) {}
+  constexpr explicit operator std::uint64_t() const { return low_; }
+
+  friend constexpr std::uint64_t High(U128 x) { return x.high_; }
+  friend constexpr std::uint64_t Low(U128 x) { return x.low_; }
+
+  friend constexpr U128 operator<<(U128 x, unsigned n) {
+    if (n == 0) return x;
+    if (n >= 64) return {n >= 128 ? 0 : x.low_ << (n - 64), 0};
+    return {(x.high_ << n) | (x.low_ >> (64 - n)), x.low_ << n};
+  }
+  friend constexpr U128 operator>>(U128 x, unsigned n) {
+    if (n == 0) return x;
+    if (n >= 64) return {0, n >= 128 ? 0 : x.high_ >> (n - 64)};
+    return {x.high_ >> n, (x.low_ >> n) | (x.high_ << (64 - n))};
+  }
+  friend constexpr U128 operator<<(U128 x, int n) { return x << static_cast<unsigned>(n); }
+  friend constexpr U128 operator>>(U128 x, int n) { return x >> static_cast<unsigned>(n); }
+  friend constexpr U128 operator|(U128 a, U128 b) { return {a.high_ | b.high_, a.low_ | b.low_}; }
+  friend constexpr U128 operator&(U128 a, U128 b) { return {a.high_ & b.high_, a.low_ & b.low_}; }
+  friend constexpr U128 operator+(U128 a, U128 b) {
+    const std::uint64_t low = a.low_ + b.low_;
+    return {a.high_ + b.high_ + (low < a.low_ ? 1 : 0), low};
+  }
+  friend constexpr U128 operator-(U128 a, U128 b) {
+    return {a.high_ - b.high_ - (a.low_ < b.low_ ? 1 : 0), a.low_ - b.low_};
+  }
+  // The low 128 bits of the product.
+  friend constexpr U128 operator*(U128 a, U128 b) {
+    const U128 product = Multiply64(a.low_, b.low_);
+    return {product.high_ + a.high_ * b.low_ + a.low_ * b.high_, product.low_};
+  }
+  U128& operator<<=(int n) { return *this = *this << n; }
+  friend constexpr bool operator==(U128 a, U128 b) = default;
+  friend constexpr bool operator<(U128 a, U128 b) {
+    return a.high_ != b.high_ ? a.high_ < b.high_ : a.low_ < b.low_;
+  }
+
+ private:
+  static constexpr U128 Multiply64(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t a0 = a & 0xFFFFFFFF, a1 = a >> 32, b0 = b & 0xFFFFFFFF, b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFF) + (p10 & 0xFFFFFFFF);
+    return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xFFFFFFFF)};
+  }
+
+  std::uint64_t high_ = 0;
+  std::uint64_t low_ = 0;
+};
+
+#endif
+
 inline int CountLeadingZeros(U128 x) {
-  const auto high = static_cast<std::uint64_t>(x >> 64);
-  return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(x));
+  const std::uint64_t high = High(x);
+  return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(Low(x));
 }
 
 // x shifted right by `count`, with every bit shifted out ORed into bit 0 ("jamming"),
 // so that the result still tells whether the exact value had anything below.
 inline U128 ShiftRightJam(U128 x, unsigned count) {
   if (count == 0) return x;
-  if (count >= 128) return x != 0 ? 1 : 0;
-  const bool lost = (x << (128 - count)) != 0;
-  return (x >> count) | (lost ? 1 : 0);
+  if (count >= 128) return x != U128(0) ? 1 : 0;
+  const bool lost = (x << (128 - count)) != U128(0);
+  return (x >> count) | U128(lost ? 1 : 0);
 }
 
 struct QuotientRemainder {
@@ -29,13 +94,26 @@ struct QuotientRemainder {
 
 // (high:low) / divisor, for high < divisor, so that the quotient fits in 64 bits.
 inline QuotientRemainder Divide128By64(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(NUMERIC_PORTABLE_WIDE)
   std::uint64_t quotient, remainder;
   __asm__("divq %[d]" : "=a"(quotient), "=d"(remainder) : "d"(high), "a"(low), [d] "rm"(divisor));
   return {quotient, remainder};
-#else
+#elif defined(__SIZEOF_INT128__) && !defined(NUMERIC_PORTABLE_WIDE)
   const U128 dividend = (static_cast<U128>(high) << 64) | low;
   return {static_cast<std::uint64_t>(dividend / divisor), static_cast<std::uint64_t>(dividend % divisor)};
+#else
+  // Restoring division, one quotient bit a step; the remainder stays below the divisor.
+  std::uint64_t remainder = high, quotient = 0;
+  for (int bit = 63; bit >= 0; --bit) {
+    const bool carry = (remainder >> 63) != 0;
+    remainder = (remainder << 1) | ((low >> bit) & 1);
+    quotient <<= 1;
+    if (carry || remainder >= divisor) {
+      remainder -= divisor;
+      quotient |= 1;
+    }
+  }
+  return {quotient, remainder};
 #endif
 }
 
