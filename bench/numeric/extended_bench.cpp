@@ -24,7 +24,7 @@ struct Operands {
 long double AsLongDouble(Extended e) {
   long double value = 0;
   const auto bytes = e.Bytes();
-  std::memcpy(&value, bytes.data(), bytes.size());
+  std::memcpy(&value, bytes.data(), sizeof value < bytes.size() ? sizeof value : bytes.size());
   return value;
 }
 

@@ -54,16 +54,19 @@ Fault FaultOf(Operation&& operation) {
   return Fault::None;
 }
 
+// The ten bytes of the x87 format; long double is that wide only where kAvailable holds.
+constexpr std::size_t kLongDoubleBytes = sizeof(long double) < 10 ? sizeof(long double) : 10;
+
 inline long double ToLongDouble(numeric::Extended x) {
   long double value = 0;
   const auto bytes = x.Bytes();
-  std::memcpy(&value, bytes.data(), bytes.size());
+  std::memcpy(&value, bytes.data(), kLongDoubleBytes);
   return value;
 }
 
 inline numeric::Extended FromLongDouble(long double value) {
   std::array<std::uint8_t, 10> bytes{};
-  std::memcpy(bytes.data(), &value, bytes.size());
+  std::memcpy(bytes.data(), &value, kLongDoubleBytes);
   return numeric::Extended::FromBytes(bytes);
 }
 

@@ -18,7 +18,11 @@ const char* NameOf(FaultKind fault) {
   return "?";
 }
 
-void BytesOf(long double value, std::uint8_t (&bytes)[10]) { std::memcpy(bytes, &value, sizeof bytes); }
+// Only on x86-64 is long double ten bytes wide; elsewhere this is never called.
+void BytesOf(long double value, std::uint8_t (&bytes)[10]) {
+  std::memset(bytes, 0, sizeof bytes);
+  std::memcpy(bytes, &value, sizeof value < sizeof bytes ? sizeof value : sizeof bytes);
+}
 
 #if defined(__x86_64__) && defined(__GNUC__)
 
