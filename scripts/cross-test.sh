@@ -10,8 +10,8 @@
 #   --native-build DIR  a native build tree whose cli/samplesize-calc is compared against
 #                       (built there if missing); default: build/cross-native, made here
 #   --targets LIST      any of aarch64 (arm64), s390x (64-bit big-endian), armhf (32-bit
-#                       ARM, which has no unsigned __int128: the numeric core does not
-#                       build there as it stands); default: "aarch64 s390x"
+#                       ARM, where the arithmetic runs on its two-word 128-bit type);
+#                       default: "aarch64 s390x armhf"
 #   --rows N            random batch cases besides the fixed borderline ones (default 5000)
 #   --seed S            seed of the random cases (default 20240601)
 #
@@ -23,7 +23,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 native_build=""
-targets="aarch64 s390x"
+targets="aarch64 s390x armhf"
 rows=5000
 seed=20240601
 while (($#)); do
