@@ -46,7 +46,7 @@ class BatchSink final : public CsvRowSink {
 
   void OnMalformedRow(std::int64_t line, std::string_view reason) override {
     if (stopped_) return;
-    if (!pipeline_) return Stop(line, "the header row is malformed: " + std::string(reason));
+    if (!pipeline_) return Stop(LineReport(line, "the header row is malformed: " + std::string(reason)));
     AddMalformed(line, reason);
   }
 
@@ -59,7 +59,7 @@ class BatchSink final : public CsvRowSink {
   int Finish() {
     if (pipeline_) pipeline_->Finish();
     if (!stopped_ && !pipeline_) {
-      Stop(1, "the input is empty; it needs a header row naming population, prevalence and max_error");
+      Stop("the input is empty; it needs a header row naming population, prevalence and max_error");
     }
     if (stopped_) return kExitRejectedInput;
     if (std::fflush(out_) != 0 || outputFailed_) {
@@ -74,7 +74,7 @@ class BatchSink final : public CsvRowSink {
  private:
   void StartWithHeader(const CsvRow& header) {
     BatchColumnsOrProblem found = FindBatchColumns(header.fields);
-    if (!found.columns) return Stop(header.line, found.problem);
+    if (!found.columns) return Stop(LineReport(header.line, found.problem));
     columns_ = *found.columns;
     lineEnd_ = header.terminator == '\r' ? "\r\n" : "\n";
 
@@ -102,8 +102,12 @@ class BatchSink final : public CsvRowSink {
     if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) outputFailed_ = true;
   }
 
-  void Stop(std::int64_t line, const std::string& problem) {
-    std::fprintf(err_, "samplesize-calc: line %lld: %s\n", static_cast<long long>(line), problem.c_str());
+  static std::string LineReport(std::int64_t line, const std::string& problem) {
+    return "line " + std::to_string(line) + ": " + problem;
+  }
+
+  void Stop(const std::string& problem) {
+    std::fprintf(err_, "samplesize-calc: %s\n", problem.c_str());
     stopped_ = true;
   }
 

@@ -6,12 +6,15 @@ namespace cli {
 
 namespace {
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 bool NeedsQuotes(std::string_view field) {
   if (field.empty()) return false;
-  if (field.front() == ' ' || field.front() == '\t' || field.back() == ' ' || field.back() == '\t') {
-    return true;
+  if (IsBlank(field.front()) || IsBlank(field.back())) return true;
+  for (const char c : field) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
   }
-  return field.find_first_of(",\"\r\n") != std::string_view::npos;
+  return false;
 }
 
 }  // namespace
