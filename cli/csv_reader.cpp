@@ -8,6 +8,9 @@ namespace cli {
 namespace {
 
 constexpr unsigned char kParserOptions = CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL;
+// The parser's field buffer grows by this much at a time, so a long field is not
+// copied over and over.
+constexpr std::size_t kFieldBufferStep = 1 << 16;
 
 // Blanks are part of a field's text, as in the dialog's boxes.
 int NoBlankIsSkipped(unsigned char) { return 0; }
@@ -43,6 +46,7 @@ void CsvReader::StartParser() {
   if (csv_init(&parser_, kParserOptions) != 0) throw std::bad_alloc();
   csv_set_space_func(&parser_, NoBlankIsSkipped);
   csv_set_realloc_func(&parser_, BoundedRealloc);
+  csv_set_blk_size(&parser_, kFieldBufferStep);
 }
 
 void CsvReader::Feed(std::string_view bytes) {

@@ -133,12 +133,14 @@ TEST(BatchRun, MalformedRowsAreReportedWithTheirLineNumbers) {
 
 TEST(BatchRun, OverlongRowIsMalformedAndReadingGoesOn) {
   const std::string longText(3 << 19, 'x');
+  const std::string nearlyLongest = std::string(500000, ',') + std::string(500000, 'y');
   ExpectBatches({{"a field of 1.5 MiB",
                   "population,prevalence,max_error,note\n"
                   "5000,2,0.5,\"" + longText + "\"\n"
                   "5488,20,2," + longText + "\n"
-                  "5000,2,0.5,short\n",
-                  "population,prevalence,max_error,note,sample_size,fault\n5000,2,0.5,short,1880,\n",
+                  "5000,2,0.5,\"" + nearlyLongest + "\"\n",
+                  "population,prevalence,max_error,note,sample_size,fault\n"
+                  "5000,2,0.5,\"" + nearlyLongest + "\",1880,\n",
                   "samplesize-calc: line 2: malformed row: the row has more than 1048576 bytes or 65536 fields\n"
                   "samplesize-calc: line 3: malformed row: the row has more than 1048576 bytes or 65536 fields\n",
                   1}});
