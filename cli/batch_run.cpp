@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -62,8 +62,9 @@ class BatchSink final : public CsvRowSink {
       Stop("the input is empty; it needs a header row naming population, prevalence and max_error");
     }
     if (stopped_) return kExitRejectedInput;
-    if (std::fflush(out_) != 0 || outputFailed_) {
-      std::fprintf(err_, "samplesize-calc: cannot write the output: %s\n", std::strerror(errno));
+    if (std::fflush(out_) != 0) WriteFailed();
+    if (outputFailed_) {
+      std::fprintf(err_, "samplesize-calc: cannot write the output: %s\n", std::strerror(writeErrno_));
       return kExitRejectedInput;
     }
     return malformedRows_ == 0 ? kExitSuccess : kExitRejectedInput;
@@ -87,7 +88,7 @@ class BatchSink final : public CsvRowSink {
         jobs_, [this](RowBatch& batch) { batch.Compute(columns_, lineEnd_); },
         [this](RowBatch& batch) {
           Write(batch.Output(), out_);
-          if (std::fflush(out_) != 0) outputFailed_ = true;
+          if (std::fflush(out_) != 0) WriteFailed();
           Write(batch.Diagnostics(), err_);
         });
   }
@@ -99,7 +100,13 @@ class BatchSink final : public CsvRowSink {
   }
 
   void Write(const std::string& text, std::FILE* stream) {
-    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) outputFailed_ = true;
+    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) WriteFailed();
+  }
+
+  // On the writer thread, or on the reading thread once the writer has finished.
+  void WriteFailed() {
+    if (!outputFailed_) writeErrno_ = errno;
+    outputFailed_ = true;
   }
 
   static std::string LineReport(std::int64_t line, const std::string& problem) {
@@ -120,6 +127,7 @@ class BatchSink final : public CsvRowSink {
   std::size_t malformedRows_ = 0;
   bool stopped_ = false;
   std::atomic<bool> outputFailed_ = false;
+  int writeErrno_ = 0;
 };
 
 // Reads the input to its end (or until the sink stops); false when reading fails.

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -257,6 +258,42 @@ TEST(BatchRun, ManyRowsOnSeveralThreadsGiveTheSingleResultsInOrder) {
   const std::vector<std::string> warnings = SplitLines(one.err);
   ASSERT_EQ(warnings.size(), static_cast<std::size_t>(kRows) / kScenarios.size() + 1);
   EXPECT_EQ(warnings[1], "samplesize-calc: line 27: warning: design_effect \"x\" is not a number (position 1)");
+}
+
+// A temporary file holding generated rows.
+class RowsFile {
+ public:
+  explicit RowsFile(int rows) {
+    std::string text = "population,prevalence,max_error,design_effect\n";
+    for (int row = 0; row < rows; ++row) {
+      text += std::to_string(50 + row * 7) + "," + std::to_string(row % 100) + ".25,2.5,1.5\n";
+    }
+    const int fd = ::mkstemp(path_);
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+      ADD_FAILURE() << "cannot write " << path_;
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  ~RowsFile() { ::unlink(path_); }
+  std::string Path() const { return path_; }
+
+ private:
+  char path_[40] = "/tmp/samplesize-calc-rows-XXXXXX";
+};
+
+TEST(BatchRun, MemoryStaysTheSameForTwentyTimesTheRows) {
+  const RowsFile small(20000);
+  const RowsFile large(400000);  // 8 MB in, more out
+  for (const char* jobs : {"1", "2"}) {
+    SCOPED_TRACE(std::string("--jobs ") + jobs);
+    const ProgramRun smallRun = RunCalc({"--batch", "--jobs", jobs, small.Path()});
+    const ProgramRun largeRun = RunCalc({"--batch", "--jobs", jobs, large.Path()});
+    ASSERT_EQ(largeRun.exitCode, 0);
+    EXPECT_EQ(std::count(largeRun.out.begin(), largeRun.out.end(), '\n'), 400001);
+    EXPECT_LT(largeRun.maxResidentKilobytes - smallRun.maxResidentKilobytes, 3000)
+        << smallRun.maxResidentKilobytes << " KB for 20000 rows, " << largeRun.maxResidentKilobytes
+        << " KB for 400000";
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ struct ProgramRun {
   std::string out;
   std::string err;
   int exitCode = -1;  // -1 when the program did not exit normally
+  long maxResidentKilobytes = 0;
 };
 
 // Runs samplesize-calc with `arguments`, feeding `input` to its standard input.
