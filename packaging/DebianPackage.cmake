@@ -7,12 +7,14 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME samplesize)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
+# The long description as dpkg shows it, line by line.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "The dialog program samplesize gives the number of subjects to sample in a survey that "
-    "estimates a prevalence, from the population size, the estimated prevalence, the maximum "
-    "acceptable error and the design effect. samplesize-calc gives the same numbers on the "
-    "command line, singly or for a CSV table. The arithmetic reproduces 80-bit extended "
-    "precision and six-byte reals in software, so every computer gives the same digits.")
+    "The dialog program samplesize gives the number of subjects to sample in a\n"
+    "cross-sectional survey that estimates a prevalence, from the population size,\n"
+    "the estimated prevalence, the maximum acceptable error and the design effect.\n"
+    "samplesize-calc gives the same numbers on the command line, one at a time or\n"
+    "for a whole CSV table. The arithmetic reproduces 80-bit extended precision and\n"
+    "six-byte reals in software, so every computer gives the same digits.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
