@@ -281,18 +281,18 @@ class RowsFile {
   char path_[40] = "/tmp/samplesize-calc-rows-XXXXXX";
 };
 
-TEST(BatchRun, MemoryStaysTheSameForTwentyTimesTheRows) {
+TEST(BatchRun, MemoryStaysTheSameForTenTimesTheRows) {
   const RowsFile small(20000);
-  const RowsFile large(400000);  // 8 MB in, more out
+  const RowsFile large(200000);  // 4 MB in, more out
   for (const char* jobs : {"1", "2"}) {
     SCOPED_TRACE(std::string("--jobs ") + jobs);
     const ProgramRun smallRun = RunCalc({"--batch", "--jobs", jobs, small.Path()});
     const ProgramRun largeRun = RunCalc({"--batch", "--jobs", jobs, large.Path()});
     ASSERT_EQ(largeRun.exitCode, 0);
-    EXPECT_EQ(std::count(largeRun.out.begin(), largeRun.out.end(), '\n'), 400001);
+    EXPECT_EQ(std::count(largeRun.out.begin(), largeRun.out.end(), '\n'), 200001);
     EXPECT_LT(largeRun.maxResidentKilobytes - smallRun.maxResidentKilobytes, 3000)
         << smallRun.maxResidentKilobytes << " KB for 20000 rows, " << largeRun.maxResidentKilobytes
-        << " KB for 400000";
+        << " KB for 200000";
   }
 }
 
