@@ -105,7 +105,7 @@ std::string_view HelpText() {
          "\n"
          "Exit status:\n"
          "  0   success (in batch mode also when rows give \"ERROR\" or a fault)\n"
-         "  1   \"ERROR\"; in batch mode a malformed row, or an input that cannot be read\n"
+         "  1   \"ERROR\"; in batch mode a malformed row; an input or output that fails\n"
          "  2   an arithmetic fault stopped the calculation\n"
          "  64  wrong usage\n";
 }

@@ -1,30 +1,46 @@
 // samplesize-calc: the sample-size calculation of the dialog, for scripts and tables.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "cli/arguments.h"
 #include "cli/batch_run.h"
 #include "cli/exit_codes.h"
 #include "cli/single_run.h"
 
-int main(int argc, char** argv) {
-  using cli::Arguments;
-  const Arguments arguments = cli::ParseArguments(argc, argv);
+namespace {
+
+void Print(std::string_view text, std::FILE* stream) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+// A result that never reached its reader is no success.
+int CheckedOutput(int exitCode) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return exitCode;
+  std::fprintf(stderr, "samplesize-calc: cannot write the output: %s\n", std::strerror(errno));
+  return cli::kExitRejectedInput;
+}
+
+int Run(const cli::Arguments& arguments) {
+  using Mode = cli::Arguments::Mode;
   switch (arguments.mode) {
-    case Arguments::Mode::kHelp:
-      std::fwrite(cli::HelpText().data(), 1, cli::HelpText().size(), stdout);
-      return cli::kExitSuccess;
-    case Arguments::Mode::kVersion:
-      std::fputs(cli::VersionText().c_str(), stdout);
-      return cli::kExitSuccess;
-    case Arguments::Mode::kSingle:
-      return cli::RunSingle(arguments.texts, stdout, stderr);
-    case Arguments::Mode::kBatch:
-      return cli::RunBatch(arguments.batchFile, arguments.jobs, stdout, stderr);
-    case Arguments::Mode::kUsageError:
+    case Mode::kHelp:
+      Print(cli::HelpText(), stdout);
+      return CheckedOutput(cli::kExitSuccess);
+    case Mode::kVersion:
+      Print(cli::VersionText(), stdout);
+      return CheckedOutput(cli::kExitSuccess);
+    case Mode::kSingle:
+      return CheckedOutput(cli::RunSingle(arguments.texts, stdout, stderr));
+    case Mode::kBatch:
+      return cli::RunBatch(arguments.batchFile, arguments.jobs, stdout, stderr);  // checks its own
+    case Mode::kUsageError:
       break;
   }
   std::fprintf(stderr, "samplesize-calc: %s\n", arguments.problem.c_str());
-  std::fwrite(cli::UsageText().data(), 1, cli::UsageText().size(), stderr);
-  std::fputs("Try 'samplesize-calc --help' for more information.\n", stderr);
+  Print(cli::UsageText(), stderr);
+  Print("Try 'samplesize-calc --help' for more information.\n", stderr);
   return cli::kExitUsage;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return Run(cli::ParseArguments(argc, argv)); }

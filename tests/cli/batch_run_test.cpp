@@ -1,10 +1,12 @@
 // samplesize-calc --batch: CSV in, CSV out, reports on standard error.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -293,6 +295,18 @@ TEST(BatchRun, MemoryStaysTheSameForTenTimesTheRows) {
     EXPECT_LT(largeRun.maxResidentKilobytes - smallRun.maxResidentKilobytes, 3000)
         << smallRun.maxResidentKilobytes << " KB for 20000 rows, " << largeRun.maxResidentKilobytes
         << " KB for 200000";
+  }
+}
+
+TEST(BatchRun, OutputThatCannotBeWrittenIsNoSuccess) {
+  const RowsFile rows(100);
+  for (const char* jobs : {"1", "2"}) {
+    SCOPED_TRACE(std::string("--jobs ") + jobs);
+    const std::string command = std::string(SAMPLESIZE_CALC_PATH) + " --batch --jobs " + jobs + " " +
+                                rows.Path() + " > /dev/full 2> /dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
   }
 }
 

@@ -2,6 +2,9 @@
 // standard error and exit code, as a script sees them.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -158,6 +161,16 @@ TEST(SingleRun, WrongUsageGivesTheUsageLineAndExit64) {
     EXPECT_NE(run.err.find("\nusage: samplesize-calc [--] POPULATION PREVALENCE MAX_ERROR [DESIGN_EFFECT]\n"),
               std::string::npos)
         << run.err;
+  }
+}
+
+TEST(SingleRun, OutputThatCannotBeWrittenIsNoSuccess) {
+  for (const std::string arguments : {"5000 2 0.5", "--version", "--help"}) {
+    SCOPED_TRACE(arguments);
+    const std::string command = std::string(SAMPLESIZE_CALC_PATH) + " " + arguments + " > /dev/full 2> /dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
   }
 }
 
