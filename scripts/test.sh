@@ -17,4 +17,6 @@ build_and_test() {
 build_and_test build/release -DCMAKE_BUILD_TYPE=Release
 # The same numbers on other CPUs: aarch64, big-endian s390x and 32-bit ARM under qemu.
 bash scripts/cross-test.sh --native-build build/release
+# The Debian package: built, installed with dpkg, checked, purged.
+bash scripts/package-test.sh build/release
 build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSAMPLESIZE_SANITIZE=ON -DSAMPLESIZE_BENCH=OFF
