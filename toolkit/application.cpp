@@ -53,7 +53,8 @@ void OnStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString& 
     std::fprintf(stderr, "%s\n", qPrintable(message));
     return;
   }
-  ReportStartUpFailure(EDisplayUnavailable(), connectingSite);
+  // The application object is only half made: no box can be shown.
+  WriteStartUpFailure(EDisplayUnavailable(), connectingSite);
   _exit(1);
 }
 
@@ -102,7 +103,12 @@ TApplication::~TApplication() {
 void TApplication::SetIcon(const QIcon& icon) { QApplication::setWindowIcon(icon); }
 
 void TApplication::AddForm(std::unique_ptr<TForm> form) {
-  if (mainForm_ == nullptr) mainForm_ = form.get();
+  if (mainForm_ == nullptr) {
+    mainForm_ = form.get();
+    // Closing the main window ends the program: the end is posted, so that what is already
+    // waiting in the queue is handled first.
+    mainForm_->OnClose = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
+  }
   forms_.push_back(std::move(form));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -121,6 +122,11 @@ void TForm::FocusFirstControl() {
 }
 
 void TForm::Close() { close(); }
+
+void TForm::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (OnClose) OnClose();
+}
 
 bool TForm::event(QEvent* event) {
   // A window manager frames the window only once it is shown: centre again for the frame

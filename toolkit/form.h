@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -27,8 +28,10 @@ class TForm : public QWidget {
   // Shows the form centred on the primary screen, activated, with the keyboard focus on
   // the first control of the tab order.
   void ShowCentred();
-  // Closes the form; closing the main form ends the program. Asks nothing.
+  // Closes the form, however that is asked for (this call, the frame's close box, the
+  // window menu, Alt+F4, the window manager). Asks nothing; OnClose is told.
   void Close();
+  std::function<void()> OnClose;
 
   // The form's density in pixels per inch, as the screen reports it to the window system's
   // device-independent coordinates (so any scaling of its own is not applied twice).
@@ -44,6 +47,7 @@ class TForm : public QWidget {
   void Loaded();
 
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

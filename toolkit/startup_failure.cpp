@@ -27,6 +27,10 @@ std::uint32_t AddressInModule(const void* where) {
   return static_cast<std::uint32_t>(address);
 }
 
+std::string StartUpFailureText(const std::exception& fault, const void* where) {
+  return ApplicationErrorText(FaultClassName(fault), ModuleName(), AddressInModule(where), FaultMessage(fault));
+}
+
 }  // namespace
 
 std::string ApplicationErrorText(std::string_view className, std::string_view moduleName,
@@ -51,14 +55,16 @@ std::string FaultMessage(const std::exception& fault) {
   return fault.what();
 }
 
-void ReportStartUpFailure(const std::exception& fault, const void* where) {
-  const std::string text =
-      ApplicationErrorText(FaultClassName(fault), ModuleName(), AddressInModule(where), FaultMessage(fault));
-  std::fprintf(stderr, "Application Error\n%s\n", text.c_str());
+void WriteStartUpFailure(const std::exception& fault, const void* where) {
+  std::fprintf(stderr, "Application Error\n%s\n", StartUpFailureText(fault, where).c_str());
   std::fflush(stderr);
+}
+
+void ReportStartUpFailure(const std::exception& fault, const void* where) {
+  WriteStartUpFailure(fault, where);
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), QString::fromStdString(text),
-                  QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                  QString::fromStdString(StartUpFailureText(fault, where)), QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

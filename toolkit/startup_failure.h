@@ -17,9 +17,12 @@ std::string ApplicationErrorText(std::string_view className, std::string_view mo
 std::string FaultClassName(const std::exception& fault);
 std::string FaultMessage(const std::exception& fault);
 
-// Reports the start-up failure under the caption "Application Error": on standard error,
-// and in a box as well when the window system is up. `where` is a code address of the
-// program at which the failure was met.
+// Writes the start-up failure under the caption "Application Error" on standard error.
+// `where` is a code address of the program at which the failure was met.
+void WriteStartUpFailure(const std::exception& fault, const void* where);
+
+// Reports the start-up failure: on standard error, and in a box as well, since the window
+// system is up.
 void ReportStartUpFailure(const std::exception& fault, const void* where);
 
 // The code address of the caller's call site (for ReportStartUpFailure).

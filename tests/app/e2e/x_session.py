@@ -1,0 +1,110 @@
+"""The dialog program on an X display, observed and driven from outside the process."""
+
+import os
+import re
+import subprocess
+import time
+
+TITLE = "Sample Size Calculation for X-Sectional Surveys"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def run(*command, **kwargs):
+    return subprocess.run(command, check=True, capture_output=True, text=True, **kwargs).stdout
+
+
+def wait_until(probe, timeout, what):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = probe()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise Failure("timed out waiting for " + what)
+
+
+class Program:
+    """The program under test, started with the display of the environment."""
+
+    def __init__(self, path, env=None):
+        self.process = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        env=env if env is not None else os.environ.copy(), text=True)
+        self.window = None
+
+    def wait_for_window(self, timeout=15):
+        def find():
+            check(self.process.poll() is None, "the program ended before showing its window")
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(TITLE) + "$"],
+                                   capture_output=True, text=True).stdout.split()
+            return found[0] if found else None
+        self.window = wait_until(find, timeout, "the dialog's window")
+        return self.window
+
+    def wait_for_exit(self, timeout=10):
+        try:
+            self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            raise Failure("the program did not end")
+        self.stdout, self.stderr = self.process.communicate()
+        return self.process.returncode
+
+    def signal(self, number):
+        self.process.send_signal(number)
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def window_geometry(window):
+    """Position and size of the window's client area on the screen."""
+    info = run("xwininfo", "-id", str(window))
+    field = lambda name: int(re.search(name + r":\s+(-?\d+)", info).group(1))
+    return field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")
+
+
+def window_property(window, name):
+    return run("xprop", "-id", str(window), name)
+
+
+def screen_size():
+    info = run("xwininfo", "-root")
+    return (int(re.search(r"Width:\s+(\d+)", info).group(1)), int(re.search(r"Height:\s+(\d+)", info).group(1)))
+
+
+class Screenshot:
+    """The whole screen's pixels, as 8-bit RGB."""
+
+    def __init__(self):
+        self.width, self.height = screen_size()
+        self.data = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], check=True,
+                                   capture_output=True).stdout
+        check(len(self.data) == self.width * self.height * 3, "unexpected screenshot size")
+
+    def pixel(self, x, y):
+        at = (y * self.width + x) * 3
+        return tuple(self.data[at:at + 3])
+
+
+def click(x, y, button=1):
+    run("xdotool", "mousemove", str(x), str(y), "click", str(button))
+
+
+def key(*keys):
+    run("xdotool", "key", "--delay", "30", *keys)
+
+
+def close_as_window_manager(helper, window):
+    run(helper, str(window))
+
