@@ -14,14 +14,13 @@ constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 39) - 1;
 }  // namespace
 
 Extended ToExtended(SixByteReal real) {
-  const auto& b = real.Bytes();
-  if (b[0] == 0) return Extended();
-  std::uint64_t fraction = 0;
-  for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | b[static_cast<std::size_t>(i)];
-  const bool negative = (fraction >> 39) != 0;
-  fraction &= kFractionMask;
+  const std::uint64_t word = real.Word();
+  const auto exponent = static_cast<std::uint16_t>(word & 0xFF);
+  if (exponent == 0) return Extended();
+  const bool negative = (word >> 47) != 0;
+  const std::uint64_t fraction = (word >> 8) & kFractionMask;
   const std::uint64_t significand = Extended::kIntegerBit | (fraction << kDroppedBits);
-  return Extended::FromParts(negative, static_cast<std::uint16_t>(b[0] + kExponentOffset), significand);
+  return Extended::FromParts(negative, static_cast<std::uint16_t>(exponent + kExponentOffset), significand);
 }
 
 SixByteReal ToSixByteReal(Extended value) {
@@ -39,9 +38,7 @@ SixByteReal ToSixByteReal(Extended value) {
 
   const std::uint64_t word = (value.IsNegative() ? std::uint64_t{1} << 47 : 0) |
                              ((k & kFractionMask) << 8) | static_cast<std::uint64_t>(e);
-  std::array<std::uint8_t, 6> bytes{};
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(word >> (8 * i));
-  return SixByteReal::FromBytes(bytes);
+  return SixByteReal::FromWord(word);
 }
 
 }  // namespace numeric

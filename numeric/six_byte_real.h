@@ -16,16 +16,30 @@ class SixByteReal {
   constexpr SixByteReal() = default;  // zero
 
   static constexpr SixByteReal FromBytes(const std::array<std::uint8_t, 6>& bytes) {
+    std::uint64_t word = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;) word = (word << 8) | bytes[i];
+    return FromWord(word);
+  }
+  constexpr std::array<std::uint8_t, 6> Bytes() const {
+    std::array<std::uint8_t, 6> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(word_ >> (8 * i));
+    return bytes;
+  }
+
+  // The six bytes read as one little-endian 48-bit integer: exponent in bits 0-7,
+  // fraction in bits 8-46, sign in bit 47. Held this way, a store is a few shifts.
+  static constexpr SixByteReal FromWord(std::uint64_t word) {
     SixByteReal real;
-    real.bytes_ = bytes;
+    real.word_ = word & kWordMask;
     return real;
   }
-  constexpr const std::array<std::uint8_t, 6>& Bytes() const { return bytes_; }
+  constexpr std::uint64_t Word() const { return word_; }
 
   friend constexpr bool operator==(const SixByteReal&, const SixByteReal&) = default;
 
  private:
-  std::array<std::uint8_t, 6> bytes_{};
+  static constexpr std::uint64_t kWordMask = (std::uint64_t{1} << 48) - 1;
+  std::uint64_t word_ = 0;
 };
 
 // Exact; an exponent byte of 0 gives +0 whatever the other bytes hold.
