@@ -45,10 +45,43 @@ inline Unpacked Unpack(Extended x) {
   return {x.IsNegative(), exponent, significand};
 }
 
+[[noreturn]] void RaiseOverflow();
+
 // Rounds significand × 2^(exponent − 16383 − 127) (significand nonzero, any width up
 // to 128 bits, bits below the last one standing for a sticky remainder) to 64 bits,
 // nearest with ties to even, with gradual underflow. EOverflow beyond the range.
-Extended RoundAndPack(bool negative, std::int32_t exponent, wide::U128 significand);
+// Inline: every operation ends here.
+inline Extended RoundAndPack(bool negative, std::int32_t exponent, wide::U128 significand) {
+  const int shift = wide::CountLeadingZeros(significand);
+  significand <<= shift;
+  exponent -= shift;
+
+  const bool tiny = exponent <= 0;
+  if (tiny) {
+    // Denormalise to the exponent of the smallest normal; gradual underflow, no fault.
+    significand = wide::ShiftRightJam(significand, static_cast<unsigned>(1 - exponent));
+    exponent = 0;
+  }
+
+  auto kept = static_cast<std::uint64_t>(significand >> 64);
+  const auto dropped = static_cast<std::uint64_t>(significand);
+  constexpr std::uint64_t kHalf = 0x8000000000000000ULL;
+  if (dropped > kHalf || (dropped == kHalf && (kept & 1) != 0)) {
+    ++kept;
+    if (kept == 0) {  // carry out of the significand
+      kept = Extended::kIntegerBit;
+      ++exponent;
+    }
+  }
+
+  if (tiny) {
+    // A denormal that rounded up into the integer bit is the smallest normal.
+    const std::uint16_t field = (kept & Extended::kIntegerBit) != 0 ? 1 : 0;
+    return Extended::FromParts(negative, field, kept);
+  }
+  if (exponent >= Extended::kMaxExponent) RaiseOverflow();
+  return Extended::FromParts(negative, static_cast<std::uint16_t>(exponent), kept);
+}
 
 // The quiet NaN an operation with NaN operands gives: the one with the larger significand.
 Extended PropagateNaN(Extended a, Extended b);

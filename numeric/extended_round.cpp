@@ -3,40 +3,6 @@
 
 namespace numeric::internal {
 
-using wide::U128;
-
-Extended RoundAndPack(bool negative, std::int32_t exponent, U128 significand) {
-  const int shift = wide::CountLeadingZeros(significand);
-  significand <<= shift;
-  exponent -= shift;
-
-  const bool tiny = exponent <= 0;
-  if (tiny) {
-    // Denormalise to the exponent of the smallest normal; gradual underflow, no fault.
-    significand = wide::ShiftRightJam(significand, static_cast<unsigned>(1 - exponent));
-    exponent = 0;
-  }
-
-  auto kept = static_cast<std::uint64_t>(significand >> 64);
-  const auto dropped = static_cast<std::uint64_t>(significand);
-  constexpr std::uint64_t kHalf = 0x8000000000000000ULL;
-  if (dropped > kHalf || (dropped == kHalf && (kept & 1) != 0)) {
-    ++kept;
-    if (kept == 0) {  // carry out of the significand
-      kept = Extended::kIntegerBit;
-      ++exponent;
-    }
-  }
-
-  if (tiny) {
-    // A denormal that rounded up into the integer bit is the smallest normal.
-    const std::uint16_t field = (kept & Extended::kIntegerBit) != 0 ? 1 : 0;
-    return Extended::FromParts(negative, field, kept);
-  }
-  if (exponent >= Extended::kMaxExponent) throw EOverflow();
-  return Extended::FromParts(negative, static_cast<std::uint16_t>(exponent), kept);
-}
-
 Extended PropagateNaN(Extended a, Extended b) {
   const bool aNaN = a.IsNaN();
   const bool bNaN = b.IsNaN();
@@ -55,5 +21,7 @@ Extended Canonical(Extended x) {
 }
 
 void RaiseInvalidOperation() { throw EInvalidOp(); }
+
+void RaiseOverflow() { throw EOverflow(); }
 
 }  // namespace numeric::internal
