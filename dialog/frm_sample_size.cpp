@@ -101,6 +101,7 @@ TFrmSampleSize::TFrmSampleSize() {
   SpinDesignEffect->SetUpGlyph(kUpGlyph);
   SpinDesignEffect->SetDownGlyph(kDownGlyph);
   SpinDesignEffect->SetTabOrder(3);
+  SpinDesignEffect->SetAccessibleHalfNames("Design effect up", "Design effect down");
   SpinDesignEffect->OnUpClick = Bind(this, &TFrmSampleSize::SpinDesignEffectUpClick);
   SpinDesignEffect->OnDownClick = Bind(this, &TFrmSampleSize::SpinDesignEffectDownClick);
 
@@ -119,6 +120,13 @@ TFrmSampleSize::TFrmSampleSize() {
   EditSampleSize->SetTabOrder(7);
   EditSampleSize->SetTabStop(false);
   EditSampleSize->SetEnabled(false);
+
+  // Each label names the box beside it.
+  LblPopulationSize->SetFocusControl(*EditPopulationSize);
+  LblEstimatedPrevalence->SetFocusControl(*EditEstimatedPrevalence);
+  LblMaximumError->SetFocusControl(*EditMaximumError);
+  LblDesignEffect->SetFocusControl(*EditDesignEffect);
+  LblSampleSize->SetFocusControl(*EditSampleSize);
 
   Loaded();
 }

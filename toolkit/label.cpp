@@ -16,6 +16,8 @@ TLabel::TLabel(TForm& owner) : QLabel(&owner), TControl(owner, *this, {.tabStop 
 
 void TLabel::SetCaption(std::string_view caption) { setText(ToQString(caption)); }
 
+void TLabel::SetFocusControl(TControl& control) { setBuddy(&control.Widget()); }
+
 void TLabel::AutoSize() {
   const QFontMetrics metrics(font());
   const int width = metrics.horizontalAdvance(text());

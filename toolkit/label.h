@@ -15,6 +15,8 @@ class TLabel : public QLabel, public TControl {
   explicit TLabel(TForm& owner);
 
   void SetCaption(std::string_view caption);
+  // The control the label names (for a screen reader, its name is the label's text).
+  void SetFocusControl(TControl& control);
 
  protected:
   void AutoSize() override;

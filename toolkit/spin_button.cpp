@@ -1,10 +1,15 @@
 #include "toolkit/spin_button.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
 #include "toolkit/form.h"
 #include "toolkit/handler_entry.h"
+#include "toolkit/out_of_resources.h"
+#include "toolkit/spin_accessibility.h"
+#include "toolkit/text.h"
 
 namespace toolkit {
 
@@ -38,7 +43,17 @@ TSpinButton::TSpinButton(TForm& owner)
     : QWidget(&owner),
       TControl(owner, *this, {.tabStop = true, .onClick = false}),
       upGlyph_(DefaultUpGlyph()),
-      downGlyph_(DefaultDownGlyph()) {}
+      downGlyph_(DefaultDownGlyph()) {
+  UseTimer(MakeSystemTimer());
+  InstallSpinAccessibility();
+}
+
+void TSpinButton::SetAccessibleHalfNames(std::string_view up, std::string_view down) {
+  upName_ = ToQString(up);
+  downName_ = ToQString(down);
+}
+
+TSpinButton::~TSpinButton() { ReleaseCapture(this); }
 
 void TSpinButton::SetUpGlyph(const TGlyph& glyph) {
   upGlyph_ = glyph.IsEmpty() ? DefaultUpGlyph() : glyph;
@@ -48,6 +63,11 @@ void TSpinButton::SetUpGlyph(const TGlyph& glyph) {
 void TSpinButton::SetDownGlyph(const TGlyph& glyph) {
   downGlyph_ = glyph.IsEmpty() ? DefaultDownGlyph() : glyph;
   update();
+}
+
+void TSpinButton::UseTimer(std::unique_ptr<TTimer> timer) {
+  timer_ = std::move(timer);
+  timer_->OnTimer = [this] { Expire(); };
 }
 
 QRect TSpinButton::HalfRect(TSpinHalf half) const {
@@ -60,10 +80,92 @@ TSpinHalf TSpinButton::HalfAt(int row) const {
   return row >= HalfRect(TSpinHalf::Down).top() ? TSpinHalf::Down : TSpinHalf::Up;
 }
 
+bool TSpinButton::IsOver(TSpinHalf half, const QPoint& at) const { return rect().contains(at) && HalfAt(at.y()) == half; }
+
 std::optional<TSpinHalf> TSpinButton::ShownPressed() const {
   if (pressedHalf_ && pointerOverPressed_) return pressedHalf_;
   return std::nullopt;
 }
+
+void TSpinButton::Click(TSpinHalf half) { Fire(half == TSpinHalf::Up ? OnUpClick : OnDownClick, this); }
+
+void TSpinButton::Press(const QPoint& at) {
+  const TSpinHalf half = HalfAt(at.y());
+  focusMark_ = half;
+  if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+  update();
+  if (!timer_->Start(kFirstRepeatMs)) throw EOutOfResources();  // and the press is not taken
+  pressedHalf_ = half;
+  pointerOverPressed_ = true;
+  SetCapture(this);
+}
+
+void TSpinButton::Release(const QPoint& at) {
+  const TSpinHalf half = *pressedHalf_;
+  CancelMode();
+  if (IsOver(half, at)) Click(half);
+}
+
+void TSpinButton::Expire() {
+  timer_->Start(kRepeatMs);
+  if (const std::optional<TSpinHalf> half = ShownPressed()) Click(*half);
+}
+
+void TSpinButton::CancelMode() {
+  timer_->Stop();
+  ReleaseCapture(this);
+  pressedHalf_.reset();
+  pointerOverPressed_ = false;
+  update();
+}
+
+void TSpinButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  Guarded([&] { Press(event->position().toPoint()); });
+}
+
+// The second press of a double-click is a press like the first.
+void TSpinButton::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void TSpinButton::mouseMoveEvent(QMouseEvent* event) {
+  if (!pressedHalf_) return;
+  const bool over = IsOver(*pressedHalf_, event->position().toPoint());
+  if (over == pointerOverPressed_) return;
+  pointerOverPressed_ = over;
+  update();
+}
+
+void TSpinButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !pressedHalf_) return;
+  Release(event->position().toPoint());
+}
+
+void TSpinButton::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier)) == 0;
+  switch (plain ? event->key() : Qt::Key_unknown) {
+    case Qt::Key_Up:
+      focusMark_ = TSpinHalf::Up;
+      update();
+      Click(TSpinHalf::Up);
+      return;
+    case Qt::Key_Down:
+      focusMark_ = TSpinHalf::Down;
+      update();
+      Click(TSpinHalf::Down);
+      return;
+    case Qt::Key_Space:
+      Click(focusMark_);
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      return;  // nothing, and the focus stays
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void TSpinButton::focusInEvent(QFocusEvent*) { update(); }
+void TSpinButton::focusOutEvent(QFocusEvent*) { update(); }
 
 void TSpinButton::paintEvent(QPaintEvent*) {
   Guarded([&] {
@@ -83,12 +185,6 @@ void TSpinButton::PaintHalf(QPainter& painter, TSpinHalf half) const {
   painter.drawImage(rect.left() + (rect.width() - glyph.Width()) / 2 + shift,
                     rect.top() + (rect.height() - glyph.Height()) / 2 + shift, glyph.Image());
   if (hasFocus() && focusMark_ == half) DrawFocusRect(painter, rect.adjusted(3, 3, -3, -3).translated(shift, shift));
-}
-
-void TSpinButton::CancelMode() {
-  pressedHalf_.reset();
-  pointerOverPressed_ = false;
-  update();
 }
 
 }  // namespace toolkit

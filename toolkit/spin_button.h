@@ -3,12 +3,15 @@
 #include <QRect>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
+#include <string_view>
 
 #include "toolkit/capture.h"
 #include "toolkit/control.h"
 #include "toolkit/glyph.h"
 #include "toolkit/notify_event.h"
+#include "toolkit/timer.h"
 
 namespace toolkit {
 
@@ -19,15 +22,30 @@ enum class TSpinHalf { Up, Down };
 // belongs to both and, for the mouse, to the lower half. Each bears its glyph centred,
 // moved one pixel right and down while it is pressed. The half holding the focus mark
 // shows a dotted rectangle while the control has the keyboard focus.
+//
+// A left press on a half shows it pressed and keeps the mouse for it; the release over the
+// half fires its event. While the press is held the half fires 400 ms after the press and
+// every 100 ms after that, whenever it is shown pressed (the pointer over it). Up and Down
+// move the focus mark to their half and fire it; space fires the half with the mark.
 class TSpinButton : public QWidget, public TControl, private TCaptureHolder {
  public:
+  static constexpr int kFirstRepeatMs = 400;
+  static constexpr int kRepeatMs = 100;
+
   explicit TSpinButton(TForm& owner);
+  ~TSpinButton() override;
 
   void SetUpGlyph(const TGlyph& glyph);
   void SetDownGlyph(const TGlyph& glyph);
+  // The repeat timer; the system's unless another is given (as tests do).
+  void UseTimer(std::unique_ptr<TTimer> timer);
 
   TNotifyEvent OnUpClick;
   TNotifyEvent OnDownClick;
+
+  // The names a screen reader gives the two halves.
+  void SetAccessibleHalfNames(std::string_view up, std::string_view down);
+  QString AccessibleHalfName(TSpinHalf half) const { return half == TSpinHalf::Up ? upName_ : downName_; }
 
   QRect HalfRect(TSpinHalf half) const;
   TSpinHalf HalfAt(int row) const;
@@ -37,14 +55,30 @@ class TSpinButton : public QWidget, public TControl, private TCaptureHolder {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  friend class SpinHalfAccessible;
+  void Press(const QPoint& at);
+  void Release(const QPoint& at);
+  void Expire();
   void CancelMode() override;
+  void Click(TSpinHalf half);
+  bool IsOver(TSpinHalf half, const QPoint& at) const;
   void PaintHalf(class QPainter& painter, TSpinHalf half) const;
   const TGlyph& GlyphOf(TSpinHalf half) const { return half == TSpinHalf::Up ? upGlyph_ : downGlyph_; }
 
   TGlyph upGlyph_;
   TGlyph downGlyph_;
+  QString upName_;
+  QString downName_;
+  std::unique_ptr<TTimer> timer_;
   TSpinHalf focusMark_ = TSpinHalf::Up;
   std::optional<TSpinHalf> pressedHalf_;  // the half that holds the mouse
   bool pointerOverPressed_ = false;
