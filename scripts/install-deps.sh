@@ -8,8 +8,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libcsv-dev
   qt6-base-dev qt6-base-dev-tools libqt6test6
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-cantarell fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick
+  python3 python3-dbus dbus at-spi2-core
   clang libclang-rt-14-dev
 )
 
