@@ -7,9 +7,8 @@ Usage: closing.py <samplesize>"""
 import os
 import signal
 import subprocess
-import sys
 
-from x_session import Failure, Program, check, click, key, window_geometry
+from x_session import run_test, Program, check, click, key, window_geometry
 
 
 def quit_button(program, window):
@@ -81,9 +80,4 @@ def main(program_path):
 
 
 if __name__ == "__main__":
-    try:
-        main(*sys.argv[1:])
-    except Failure as failure:
-        print("FAILED:", failure)
-        sys.exit(1)
-    print("passed")
+    run_test(main)

@@ -3,9 +3,8 @@ hints, icon and pixels, and its exit code when a window manager closes it.
 
 Usage: dialog_on_screen.py <samplesize> <wm_close>"""
 
-import sys
 
-from x_session import (Failure, Program, Screenshot, TITLE, check, close_as_window_manager, screen_size,
+from x_session import (run_test, Program, Screenshot, TITLE, check, close_as_window_manager, screen_size,
                        window_geometry, window_property)
 
 BLACK = (0, 0, 0)
@@ -58,9 +57,4 @@ def main(program_path, wm_close):
 
 
 if __name__ == "__main__":
-    try:
-        main(*sys.argv[1:])
-    except Failure as failure:
-        print("FAILED:", failure)
-        sys.exit(1)
-    print("passed")
+    run_test(main)

@@ -5,11 +5,10 @@ keys, then Quit and exit code 0.
 
 Run with a D-Bus session bus. Usage: working_dialog.py <samplesize>"""
 
-import sys
 import time
 
 import accessibility
-from x_session import Failure, Program, check, run, wait_until, window_geometry
+from x_session import run_test, Failure, Program, check, run, wait_until, window_geometry
 
 # Client coordinates of the controls (the design layout).
 POPULATION = (243, 21)
@@ -123,9 +122,4 @@ def main(program_path):
 
 
 if __name__ == "__main__":
-    try:
-        main(*sys.argv[1:])
-    except Failure as failure:
-        print("FAILED:", failure)
-        sys.exit(1)
-    print("passed")
+    run_test(main)

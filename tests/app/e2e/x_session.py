@@ -3,6 +3,7 @@
 import os
 import re
 import subprocess
+import sys
 import time
 
 TITLE = "Sample Size Calculation for X-Sectional Surveys"
@@ -108,3 +109,13 @@ def key(*keys):
 def close_as_window_manager(helper, window):
     run(helper, str(window))
 
+
+def run_test(main):
+    """Runs a test's main on the command-line arguments: prints "passed", or "FAILED: ..."
+    and exits 1."""
+    try:
+        main(*sys.argv[1:])
+    except Failure as failure:
+        print("FAILED:", failure)
+        sys.exit(1)
+    print("passed")
