@@ -277,9 +277,9 @@ echo "== native samplesize-calc and the batch cases"
 begin=$SECONDS
 mkdir -p build/cross-cases
 generator=build/cross-cases/generate_batch_cases
-if [ ! -x "$generator" ] || [ tests/cross/generate_batch_cases.cpp -nt "$generator" ]; then
+if [ ! -x "$generator" ] || [ tests/cross/generate_batch_cases.cpp -nt "$generator" ] || [ tools/split_mix64.h -nt "$generator" ]; then
   g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Werror \
-    tests/cross/generate_batch_cases.cpp -o "$generator"
+    -I. tests/cross/generate_batch_cases.cpp -o "$generator"
 fi
 cases=$root/build/cross-cases/cases.csv
 singles=$root/build/cross-cases/cases-single.txt

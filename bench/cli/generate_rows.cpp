@@ -11,23 +11,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "tools/split_mix64.h"
+
 namespace {
 
-// SplitMix64: small, fast and fully specified.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-  std::uint64_t Below(std::uint64_t bound) { return Next() % bound; }
-
- private:
-  std::uint64_t state_;
-};
+using Random = SplitMix64;
 
 constexpr std::array<std::string_view, 9> kMaximumErrors = {"0.5", "1", "1.5", "2", "2.5",
                                                             "3", "4", "5", "10"};

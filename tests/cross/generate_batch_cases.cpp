@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/split_mix64.h"
+
 namespace {
 
 constexpr std::string_view kHeader = "population,prevalence,max_error,design_effect";
@@ -73,25 +75,7 @@ std::vector<Fields> FixedCases() {
 constexpr std::array<std::string_view, 3> kMalformedRows = {
     "5000,2,0.5", "5000,2,0.5,1.0,7", "\"5000\"x,2,0.5,1.0"};
 
-// SplitMix64: small and fully specified.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-  std::uint64_t Below(std::uint64_t bound) { return Next() % bound; }
-  std::int64_t Between(std::int64_t low, std::int64_t high) {
-    return low + static_cast<std::int64_t>(Below(static_cast<std::uint64_t>(high - low + 1)));
-  }
-  bool OneIn(std::uint64_t n) { return Below(n) == 0; }
-
- private:
-  std::uint64_t state_;
-};
+using Random = SplitMix64;
 
 // The design effects that the dialog's arrows produce: "1.0" to "9.5" in steps of 0.5.
 std::string DesignEffect(Random& random) {
