@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog program: start-up, the message loop and shutdown.
 #include <cstdlib>
 #include <exception>

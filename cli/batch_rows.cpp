@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/batch_rows.h"
 
 #include "cli/calculation.h"

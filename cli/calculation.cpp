@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/calculation.h"
 
 #include "numeric/fault_text.h"

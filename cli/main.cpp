@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // samplesize-calc: the sample-size calculation of the dialog, for scripts and tables.
 #include <cerrno>
 #include <cstdio>

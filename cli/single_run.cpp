@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/single_run.h"
 
 #include "cli/calculation.h"

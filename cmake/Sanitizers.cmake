@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Address and undefined-behaviour sanitizers for the whole build.
 if(SAMPLESIZE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/frm_sample_size.h"
 
 using toolkit::Bind;

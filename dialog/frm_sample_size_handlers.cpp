@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/edit_result_text.h"
 #include "dialog/frm_sample_size.h"
 #include "numeric/design_effect.h"

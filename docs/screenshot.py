@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Takes docs/dialog.png: the dialog program's window as it first appears, on the display of
 the environment. Run from the repository root, for example:
 

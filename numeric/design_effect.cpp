@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/design_effect.h"
 
 #include "numeric/format_scientific.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/format_integer.h"
 
 namespace numeric {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/format_scientific.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/integer_rounding.h"
 
 namespace numeric {

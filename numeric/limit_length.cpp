@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/limit_length.h"
 
 namespace numeric {

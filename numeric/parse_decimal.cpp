@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/parse_decimal.h"
 
 #include <array>

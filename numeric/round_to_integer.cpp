@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/round_to_integer.h"
 
 #include "numeric/faults.h"

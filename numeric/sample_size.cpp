@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/sample_size.h"
 
 #include "numeric/format_integer.h"

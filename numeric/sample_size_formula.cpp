@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/sample_size_formula.h"
 
 #include <array>

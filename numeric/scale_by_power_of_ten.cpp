@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/scale_by_power_of_ten.h"
 
 #include "numeric/power_of_ten_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/six_byte_real.h"
 
 #include "numeric/faults.h"

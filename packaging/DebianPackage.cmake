@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package, built by CPack:  cmake --build <dir> --target package
 # Its version is the project's (the top-level project() call), as --version prints it.
 set(SAMPLESIZE_PACKAGE_MAINTAINER "Sample size calculator maintainers <maintainers@samplesize.invalid>"

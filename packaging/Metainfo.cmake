@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The AppStream metainfo of the dialog program, named after its component id.
 set(SAMPLESIZE_APPSTREAM_ID "org.example.samplesize" CACHE STRING
     "AppStream component id: the project's web domain reversed, and the program's name")

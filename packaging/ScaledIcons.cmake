@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program icon at the icon theme's larger sizes, written at build time from the 32 x 32
 # image's pixel table (app/ installs the 16 and 32 pixel images).
 set(SAMPLESIZE_SCALED_ICON_SIZES 48 64 128 256)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program icon at the larger theme sizes, as the build writes it for installing: the
 // 32 x 32 image scaled up without smoothing.
 #include <gtest/gtest.h>

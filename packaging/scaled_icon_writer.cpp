@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the program icon at a larger size for the icon theme: the 32 x 32 image scaled up
 // without smoothing, every output pixel taking the colour of the source pixel under its
 // centre. Whole factors (64, 128, 256) turn each source pixel into a square block; 48

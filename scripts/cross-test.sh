@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Shows that the numbers are the same on other CPUs. For each target it builds the
 # numeric core, its tests and samplesize-calc with Debian's cross compiler, runs the
 # numeric tests under qemu user emulation, and runs samplesize-calc on a batch of

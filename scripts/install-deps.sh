@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, running and testing need.
 # Only what is missing is installed; a machine that has everything is left alone.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from a configured build directory, installs it with dpkg, checks
 # what it installed (both programs, the dialog under Xvfb, the desktop entry, the metainfo,
 # the manual page, the icons), then purges it and checks that its files are gone.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything with warnings as errors, and runs every
 # test: once in an optimised build, once with address and undefined-behaviour sanitizers.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/capture.h"
 
 namespace toolkit {

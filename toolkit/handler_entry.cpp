@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/handler_entry.h"
 
 #include <cstdio>

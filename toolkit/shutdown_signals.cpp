@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/shutdown_signals.h"
 
 #include <QSocketNotifier>

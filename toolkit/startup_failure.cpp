@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/startup_failure.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/window_menu.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/icon/ico_file.h"
 
 #include <stdexcept>

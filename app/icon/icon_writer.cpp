@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the program icon's files for packaging into the directory given as the only
 // argument: samplesize.ico (both images, 4 bits per pixel with masks) and the two images
 // as samplesize-32.png and samplesize-16.png.

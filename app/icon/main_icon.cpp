@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/icon/main_icon.h"
 
 #include "app/icon/main_icon_pixels.h"

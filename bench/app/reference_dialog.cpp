@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference for the dialog program's start-up benchmark: a bare Qt Widgets program with
 // thirteen plain widgets bearing the dialog's texts, in a window of the same size, with Qt's
 // default style and font and nothing else.

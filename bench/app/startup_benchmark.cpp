@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up to the first paint, and peak memory, of the dialog program beside a bare Qt
 // program with thirteen plain widgets, run alternately on a virtual display of their own.
 // Target: at most 1.1 times the reference's time to first paint, 1.05 times its peak memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "x_observer.h"
 
 #include <poll.h>

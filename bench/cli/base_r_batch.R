@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The batch as a survey statistician would script it in base R:
 #   Rscript base_r_batch.R IN.csv OUT.csv
 # Prints the seconds spent inside R (reading, computing, writing).

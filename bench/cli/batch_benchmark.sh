@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Batch mode of samplesize-calc on a file of realistic rows (1,000,000 unless told),
 # beside the same batch scripted in R: data.table (fread, the formula vectorised,
 # fwrite, on one thread) and base R (read.csv, write.csv). Best of three runs each.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The batch as a survey statistician would script it with data.table, on one thread:
 #   Rscript datatable_batch.R IN.csv OUT.csv
 # Prints the seconds spent inside R (reading, computing, writing).

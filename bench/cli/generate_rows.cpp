@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a batch file of realistic survey scenarios for the batch benchmark:
 //   samplesize-generate-rows ROWS [SEED] > scenarios.csv
 // Populations from 50 to 2,000,000 (spread evenly over the orders of magnitude),

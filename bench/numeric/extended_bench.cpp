@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The software extended arithmetic beside the hardware's long double, on the same
 // operands: ordinary normal values of the magnitudes a sample-size calculation meets.
 

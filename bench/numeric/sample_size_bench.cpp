@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sample-size calculation on our software arithmetic beside the long double
 // replica on the x87 unit, with its flags tested after every operation that can fault.
 

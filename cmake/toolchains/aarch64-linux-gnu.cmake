@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 64-bit ARM (Debian arm64), little-endian; long double is IEEE quadruple precision.
 # Use: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake ...
 set(CROSS_TRIPLET aarch64-linux-gnu)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Common part of the Debian cross toolchains. The including file sets CROSS_TRIPLET (the
 # GNU triplet of the target, e.g. aarch64-linux-gnu), CROSS_PROCESSOR and CROSS_QEMU
 # (the qemu user-mode emulator of the target) before including this one.

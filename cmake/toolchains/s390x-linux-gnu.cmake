@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # IBM Z (Debian s390x), 64-bit big-endian; long double is IEEE quadruple precision.
 # Use: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/s390x-linux-gnu.cmake ...
 set(CROSS_TRIPLET s390x-linux-gnu)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program icon: its two images as described, and its files as the packaging installs
 // them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks a window to close as a window manager does: a WM_DELETE_WINDOW message of the
 // WM_PROTOCOLS kind, sent to the window. Usage: wm_close <window id>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // samplesize-calc --batch: CSV in, CSV out, reports on standard error.
 #include <gtest/gtest.h>
 

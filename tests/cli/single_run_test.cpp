@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // samplesize-calc with the four inputs on the command line: standard output,
 // standard error and exit code, as a script sees them.
 #include <gtest/gtest.h>

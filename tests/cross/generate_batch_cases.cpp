@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes calculator cases, to compare samplesize-calc on different CPUs:
 //   generate_batch_cases batch ROWS [SEED] > cases.csv    a batch file
 //   generate_batch_cases single > cases.txt               the fixed cases, a field a line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A screen whose window system scales by itself (device pixel ratio 1.5 at 96 pixels per
 // inch in its own coordinates): the dialog keeps its design geometry there and is scaled
 // once, by the window system, never by both.

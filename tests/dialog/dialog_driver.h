@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Drives the dialog as a user does, through Qt's test input, with the spin control's repeat

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog's eight handlers, the spin control and the keys, driven as a user does:
 // tables of actions and the texts they leave.
 #include <gtest/gtest.h>

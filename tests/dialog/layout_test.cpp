@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog as built at the design density: window, thirteen controls, fonts, states,
 // tab order and placement.
 #include <gtest/gtest.h>

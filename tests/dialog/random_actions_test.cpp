@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thousands of random user actions on the dialog; after each, the result box must be empty,
 // "ERROR", or the number that the texts beside it give, and the design effect one of its
 // eighteen texts.

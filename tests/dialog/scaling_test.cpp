@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog built on a screen of another density (EXPECTED_DENSITY, given by the test's
 // screen): the form font follows the density, and the text height it then has scales every
 // control, the own fonts and the client area once, by measured height / 16.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our extended arithmetic against the x87 unit, on a million seeded operand pairs per
 // operation: every value bit and every fault must agree.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Seeded random operand pairs for the extended arithmetic, drawn to hit the hard

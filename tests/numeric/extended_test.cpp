@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Vectors for the extended arithmetic that hold on every CPU; the comparison with the
 // x87 unit itself is in extended_hardware_test.cpp.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The hardware's own 80-bit arithmetic, to compare ours against. On x86-64 `long double`

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A replica of the sample-size calculation on the hardware's own 80-bit arithmetic:

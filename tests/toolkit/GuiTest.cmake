@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # samplesize_gui_test(NAME [ENVIRONMENT VAR=VALUE ...] SOURCES ... LIBS ...): a GoogleTest
 # program of the GUI, registered through samplesize_test. Its main creates the application
 # object; its tests run on Qt's offscreen platform unless ENVIRONMENT says otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls of the toolkit, on a small form of their own.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/density_scaling.h"
 
 #include <gtest/gtest.h>

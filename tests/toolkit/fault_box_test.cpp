@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's fault box, and faults reaching it from wherever a control's handling
 // of a window message raised them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/glyph.h"
 
 #include <gtest/gtest.h>

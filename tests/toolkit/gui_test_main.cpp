@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main of every GUI test program: the application object exists while the tests run
 // (it is not created when the tests are only being listed).
 #include <gtest/gtest.h>

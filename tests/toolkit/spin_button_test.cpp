@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spin control's halves, mouse, repeat timer, focus mark and keys.
 #include <gtest/gtest.h>
 

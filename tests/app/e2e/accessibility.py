@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Reads the dialog from outside the process through the platform's accessibility interface
 (AT-SPI over D-Bus), as a screen reader does. Needs a D-Bus session bus."""
 

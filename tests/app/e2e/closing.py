@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Every way of ending the dialog program asks nothing and ends it with exit code 0:
 Quit, Enter on Quit, Alt+F4, SIGTERM, SIGHUP, SIGINT, and the display going away with the
 end of the session.

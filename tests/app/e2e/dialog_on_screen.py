@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The dialog program under Xvfb, seen from outside: its window's size, caption, frame
 hints, icon and pixels, and its exit code when a window manager closes it.
 

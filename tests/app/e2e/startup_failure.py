@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Without a display the dialog program cannot start: it writes the "Application Error"
 text on standard error and ends with exit code 1.
 

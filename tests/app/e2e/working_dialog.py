@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The working dialog program under Xvfb, driven with real X input events (xdotool) and read
 from outside the process through the accessibility interface: calculations, "ERROR", the
 double-rounding case, the arrows with the mouse (click, double-click, held press) and the

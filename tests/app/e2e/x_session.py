@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The dialog program on an X display, observed and driven from outside the process."""
 
 import os

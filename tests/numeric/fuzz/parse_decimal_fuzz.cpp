@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for ParseDecimal. Properties checked on every input:
 // - no crash, no memory error (AddressSanitizer);
 // - the error position is 0 or lies within 1 .. length + 1;
