@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/calculation.h"
 
-#include "numeric/fault_text.h"
+#include "fault/fault_text.h"
 #include "numeric/faults.h"
 #include "numeric/result_text.h"
 #include "numeric/sample_size.h"
@@ -14,9 +14,9 @@ CalculationOutcome Calculate(const CalculationInputs& inputs) {
   try {
     numeric::CalculateSampleSize(inputs.population, inputs.prevalence, inputs.maximumError,
                                  inputs.designEffect, result);
-  } catch (const numeric::Fault& fault) {
+  } catch (const fault::Fault& fault) {
     outcome.faulted = true;
-    outcome.faultText = numeric::WithFullStop(fault.Message());
+    outcome.faultText = fault::WithFullStop(fault.Message());
   }
   outcome.resultText = result.Text();
   return outcome;

@@ -11,7 +11,7 @@ namespace cli {
 std::optional<std::int32_t> ErrorPosition(std::string_view text) {
   try {
     return numeric::ParseDecimal(text).errorPosition;
-  } catch (const numeric::Fault&) {
+  } catch (const fault::Fault&) {
     return std::nullopt;
   }
 }

@@ -1,28 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <exception>
-#include <string>
+#include "fault/fault.h"
 
 namespace numeric {
 
-// Common base of every fault the program raises. The fault box shows Message();
-// a failure at start-up also names the fault's class.
-class Fault : public std::exception {
- public:
-  explicit Fault(std::string message) : message_(std::move(message)) {}
-  const std::string& Message() const noexcept { return message_; }
-  virtual const char* ClassName() const noexcept = 0;
-  const char* what() const noexcept override { return message_.c_str(); }
-
- private:
-  std::string message_;
-};
-
 // Kinds of arithmetic fault.
-class EMathError : public Fault {
+class EMathError : public fault::Fault {
  public:
-  using Fault::Fault;
+  using fault::Fault::Fault;
 };
 
 class EInvalidOp final : public EMathError {

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "numeric/fault_text.h"
+#include "fault/fault_text.h"
 #include "toolkit/capture.h"
 #include "toolkit/display_unavailable.h"
 #include "toolkit/form.h"
@@ -135,7 +135,7 @@ void TApplication::ShowException(const std::exception& fault) {
   const QPointer<QWidget> active = QApplication::activeWindow();
   const QPointer<QWidget> focus = QApplication::focusWidget();
   QMessageBox box(QMessageBox::Critical, title_.left(kMaxCaptionLength),
-                  QString::fromStdString(numeric::WithFullStop(FaultMessage(fault))), QMessageBox::Ok, mainForm_);
+                  QString::fromStdString(fault::WithFullStop(FaultMessage(fault))), QMessageBox::Ok, mainForm_);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   if (active) active->activateWindow();

@@ -8,7 +8,7 @@
 #include <dlfcn.h>
 #include <typeinfo>
 
-#include "numeric/faults.h"
+#include "fault/fault.h"
 #include "toolkit/program_title.h"
 
 namespace toolkit {
@@ -47,12 +47,12 @@ std::string ApplicationErrorText(std::string_view className, std::string_view mo
 }
 
 std::string FaultClassName(const std::exception& fault) {
-  if (const auto* known = dynamic_cast<const numeric::Fault*>(&fault)) return known->ClassName();
+  if (const auto* known = dynamic_cast<const fault::Fault*>(&fault)) return known->ClassName();
   return typeid(fault).name();
 }
 
 std::string FaultMessage(const std::exception& fault) {
-  if (const auto* known = dynamic_cast<const numeric::Fault*>(&fault)) return known->Message();
+  if (const auto* known = dynamic_cast<const fault::Fault*>(&fault)) return known->Message();
   return fault.what();
 }
 

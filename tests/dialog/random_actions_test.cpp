@@ -112,7 +112,7 @@ TEST(RandomActions, ResultAlwaysBelongsToTheTextsBesideIt) {
     std::string expected;
     try {
       expected = driver.Expected();
-    } catch (const numeric::Fault& fault) {
+    } catch (const fault::Fault& fault) {
       FAIL() << "step " << step << ": " << action << " shows " << shown << " for texts that fault: " << fault.what();
     }
     ASSERT_EQ(shown, expected) << "step " << step << ": " << action;

@@ -93,7 +93,7 @@ std::string Apply(const Vector& v) {
       case '*': return Hex(a * b);
       default: return Hex(a / b);
     }
-  } catch (const numeric::Fault& fault) {
+  } catch (const fault::Fault& fault) {
     return fault.ClassName();
   }
 }

@@ -54,7 +54,7 @@ SeenBox ShowAndRead(const std::function<void()>& raise) {
   return seen;
 }
 
-class MessageFault final : public numeric::Fault {
+class MessageFault final : public fault::Fault {
  public:
   explicit MessageFault(std::string message) : Fault(std::move(message)) {}
   const char* ClassName() const noexcept override { return "MessageFault"; }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace numeric {
+namespace fault {
 
 // The text a fault is shown with: its message, with a full stop appended unless the
 // message is empty or its last character's code is that of "." (46) or below.
@@ -15,4 +15,4 @@ inline std::string WithFullStop(std::string_view message) {
   return text;
 }
 
-}  // namespace numeric
+}  // namespace fault
