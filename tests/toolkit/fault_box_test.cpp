@@ -113,10 +113,12 @@ struct ReachCase {
 TEST(FaultBox, ReceivesFaultsOfEveryKindFromHandlersAndFromAControlsOwnHandlingOfAnEvent) {
   FaultyWidget widget;
   const ReachCase cases[] = {
-      {"a fault", [] { RaiseInHandler(MessageFault("Raised in a handler")); }, "Raised in a handler."},
-      {"the toolkit's own", [] { RaiseInHandler(EOutOfResources()); }, "Not enough timers available."},
-      {"any other exception", [] { RaiseInHandler(std::runtime_error("Some other failure")); }, "Some other failure."},
-      {"the widget's event",
+      {"a fault in a handler", [] { RaiseInHandler(MessageFault("Raised in a handler")); }, "Raised in a handler."},
+      {"the toolkit's own fault in a handler", [] { RaiseInHandler(EOutOfResources()); },
+       "Not enough timers available."},
+      {"another exception in a handler", [] { RaiseInHandler(std::runtime_error("Some other failure")); },
+       "Some other failure."},
+      {"a fault in a control's own handling of an event",
        [&widget] {
          QEvent event(QEvent::User);
          QApplication::sendEvent(&widget, &event);
