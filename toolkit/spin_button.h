@@ -28,8 +28,8 @@ enum class TSpinHalf { Up, Down };
 // half fires its event. While the press is held the half fires 400 ms after the press and
 // every 100 ms after that, whenever it is shown pressed (the pointer over it); with no
 // timer left for that, at the press or at a repeat, the press ends as the fault
-// EOutOfResources. Up and Down
-// move the focus mark to their half and fire it; space fires the half with the mark.
+// EOutOfResources. Up and Down move the focus mark to their half and fire it; space fires
+// the half with the mark.
 class TSpinButton : public QWidget, public TControl, private TCaptureHolder {
  public:
   static constexpr int kFirstRepeatMs = 400;
