@@ -5,7 +5,8 @@
 #
 #   scripts/install-deps.sh [GROUP...]      (no group: all of them)
 #
-#   build    what the build itself needs (a packager's build dependencies)
+#   build    what the build itself needs (a packager's build dependencies; make for
+#            CMake's default generator, ninja for the one the scripts use)
 #   run      what the dialog needs at run time beyond its libraries: its two faces
 #   test     the test and benchmark libraries and tools: GoogleTest, Google Benchmark,
 #            a virtual X display and the tools that drive and observe it, Python with
@@ -19,7 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/install-missing.sh"
 
 declare -A group=(
-  [build]="g++ cmake ninja-build pkg-config qt6-base-dev libcli11-dev libcsv-dev libxcb1-dev"
+  [build]="g++ make cmake ninja-build pkg-config qt6-base-dev libcli11-dev libcsv-dev libxcb1-dev"
   [run]="fonts-liberation fonts-cantarell"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev libqt6test6 fonts-dejavu-core
           xvfb xauth x11-utils xdotool imagemagick python3 python3-dbus dbus at-spi2-core

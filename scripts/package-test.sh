@@ -166,16 +166,18 @@ launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:
 check "metainfo launches the installed desktop entry ($launchable)" test -f "/usr/share/applications/$launchable"
 check "desktop entry's Icon is the installed theme icon" \
   test "$(sed -n 's/^Icon=//p' "$desktop")" = samplesize
-render_manual() {
+render_manual() {  # render_manual <page> <its NAME line>
   local page warnings
   warnings=$(mktemp)
-  page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>"$warnings") || { cat "$warnings"; rm -f "$warnings"; return 1; }
+  page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>"$warnings") || { cat "$warnings"; rm -f "$warnings"; return 1; }
   if [ -s "$warnings" ]; then cat "$warnings"; rm -f "$warnings"; return 1; fi
   rm -f "$warnings"
-  grep -q 'samplesize-calc - sample size of a cross-sectional prevalence survey' <<<"$page" &&
-    grep -q '^EXIT STATUS' <<<"$page"
+  grep -q -F "$2" <<<"$page" && grep -q '^EXIT STATUS' <<<"$page"
 }
-check "man -l $manual renders without warnings" render_manual
+check "man -l $manual renders without warnings" \
+  render_manual "$manual" "samplesize-calc - sample size of a cross-sectional prevalence survey"
+check "man -l $dialog_manual renders without warnings" \
+  render_manual "$dialog_manual" "samplesize - dialog for the sample size of a cross-sectional prevalence"
 
 echo "== Removing the package"
 if as_root dpkg --purge "$package"; then
