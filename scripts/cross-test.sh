@@ -52,7 +52,7 @@ expected_skip_reason="x87 unit"
 
 jobs=2
 started=$SECONDS
-# shellcheck source=lib/install-missing.sh
+# shellcheck source=SCRIPTDIR/lib/install-missing.sh
 source "$root/scripts/lib/install-missing.sh"
 
 # ---- what this needs ---------------------------------------------------------------

@@ -16,7 +16,7 @@
 #   cross    the cross compilers and qemu of scripts/cross-test.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=lib/install-missing.sh
+# shellcheck source=SCRIPTDIR/lib/install-missing.sh
 source "$here/lib/install-missing.sh"
 
 declare -A group=(

@@ -14,7 +14,7 @@ fi
 build=$(cd "$1" && pwd)
 
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=lib/install-missing.sh
+# shellcheck source=SCRIPTDIR/lib/install-missing.sh
 source "$here/lib/install-missing.sh"
 # The package's own build step, lintian, and the validators and tools the checks use.
 bash "$here/install-deps.sh" package

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the scripts that install Debian packages. Runs apt-get as root (through sudo
 # when not root already) without questions, and installs only what is missing, so that a
 # machine that has everything is left alone.
