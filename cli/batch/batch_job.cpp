@@ -69,8 +69,9 @@ void BatchJob::OnRow(const CsvRow& row) {
     return AddMalformed(row.line, std::to_string(row.fields.size()) + " fields where the header has " +
                                       std::to_string(columns_.count));
   }
-  queue_->Current().AddRow(row.line, row.fields);
-  if (queue_->Current().Full()) queue_->Submit();
+  RowBatch& batch = queue_->Current();
+  batch.AddRow(row.line, row.fields);
+  if (batch.Full()) queue_->Submit();
 }
 
 void BatchJob::OnMalformedRow(std::int64_t line, std::string_view reason) {
@@ -99,8 +100,9 @@ void BatchJob::StartWithHeader(const CsvRow& header) {
 
 void BatchJob::AddMalformed(std::int64_t line, std::string_view reason) {
   ++malformedRows_;
-  queue_->Current().AddMalformedRow(line, reason);
-  if (queue_->Current().Full()) queue_->Submit();
+  RowBatch& batch = queue_->Current();
+  batch.AddMalformedRow(line, reason);
+  if (batch.Full()) queue_->Submit();
 }
 
 // An input that cannot be used: one message (with its line, when it has one) and

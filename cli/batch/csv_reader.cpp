@@ -25,23 +25,28 @@ void* BoundedRealloc(void* buffer, std::size_t size) {
   return std::realloc(buffer, size);
 }
 
-// Line breaks in `text`: LF, CR LF and CR count once each. `afterCarriageReturn`
-// says whether the text before it ended in CR, and is updated for the text after.
-std::int64_t LineBreaks(std::string_view text, bool& afterCarriageReturn) {
-  if (text.empty()) return 0;
-  auto breaks = static_cast<std::int64_t>(std::count(text.begin(), text.end(), '\n') +
-                                          std::count(text.begin(), text.end(), '\r'));
-  if (afterCarriageReturn && text.front() == '\n') --breaks;
-  for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) {
-    --breaks;
+// Line breaks in a field: LF, CR LF and CR count once each. A plain loop: most
+// fields are a few bytes long.
+std::int64_t LineBreaks(std::string_view text) {
+  std::int64_t breaks = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') ++breaks;
+    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) ++breaks;
   }
-  afterCarriageReturn = text.back() == '\r';
   return breaks;
 }
 
-std::int64_t LineBreaks(std::string_view text) {
-  bool afterCarriageReturn = false;
-  return LineBreaks(text, afterCarriageReturn);
+// The same in a piece of the input. `afterCarriageReturn` says whether the input
+// before it ended in CR, and is updated for the piece after.
+std::int64_t LineBreaks(std::string_view bytes, bool& afterCarriageReturn) {
+  if (bytes.empty()) return 0;
+  auto breaks = static_cast<std::int64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  if (afterCarriageReturn && bytes.front() == '\n') --breaks;
+  for (std::size_t at = bytes.find('\r'); at != std::string_view::npos; at = bytes.find('\r', at + 1)) {
+    if (at + 1 == bytes.size() || bytes[at + 1] != '\n') ++breaks;
+  }
+  afterCarriageReturn = bytes.back() == '\r';
+  return breaks;
 }
 
 std::string TooLarge() {
