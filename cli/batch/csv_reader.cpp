@@ -3,7 +3,6 @@
 
 #include <csv.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -36,11 +35,24 @@ std::int64_t LineBreaks(std::string_view text) {
   return breaks;
 }
 
+// How often `c` is in `bytes`. A 32-bit count over blocks vectorises with less
+// widening than std::count's.
+std::int64_t Occurrences(std::string_view bytes, char c) {
+  constexpr std::size_t kBlock = std::size_t{1} << 30;
+  std::int64_t total = 0;
+  for (std::size_t begin = 0; begin < bytes.size(); begin += kBlock) {
+    std::uint32_t count = 0;
+    for (const char byte : bytes.substr(begin, kBlock)) count += byte == c ? 1 : 0;
+    total += count;
+  }
+  return total;
+}
+
 // The same in a piece of the input. `afterCarriageReturn` says whether the input
 // before it ended in CR, and is updated for the piece after.
 std::int64_t LineBreaks(std::string_view bytes, bool& afterCarriageReturn) {
   if (bytes.empty()) return 0;
-  auto breaks = static_cast<std::int64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  std::int64_t breaks = Occurrences(bytes, '\n');
   if (afterCarriageReturn && bytes.front() == '\n') --breaks;
   for (std::size_t at = bytes.find('\r'); at != std::string_view::npos; at = bytes.find('\r', at + 1)) {
     if (at + 1 == bytes.size() || bytes[at + 1] != '\n') ++breaks;
