@@ -10,7 +10,7 @@ namespace cli {
 BatchJob::BatchJob(BatchOutput& output, BatchQueueMaker makeQueue)
     : output_(output), makeQueue_(std::move(makeQueue)), reader_(*this) {}
 
-// A queue still holding batches writes them before it goes.
+// A pipeline writes the batches handed on to it before it goes.
 BatchJob::~BatchJob() = default;
 
 void BatchJob::Feed(std::string_view bytes) {

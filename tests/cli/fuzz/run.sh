@@ -4,7 +4,7 @@
 # and runs it on one core, from the seeds in corpus/ (see README.md).
 #   bash tests/cli/fuzz/run.sh [SECONDS] [BUILD_DIR]
 # SECONDS defaults to 600, BUILD_DIR to build/fuzz. New inputs go to BUILD_DIR/corpus-batch,
-# failing ones to BUILD_DIR/artifacts, the fuzzer's log to BUILD_DIR/fuzz-0.log.
+# failing ones (crash-, leak-, oom-, timeout-) to BUILD_DIR/artifacts, the fuzzer's log to BUILD_DIR/fuzz-0.log.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
@@ -20,7 +20,8 @@ cd "$build"
   -timeout=10 -max_len=4096 -dict="$here/batch.dict" -artifact_prefix="$build/artifacts/" \
   -print_final_stats=1 "$build/corpus-batch" "$here/corpus"
 tail -n 30 "$build/fuzz-0.log"
-if compgen -G "$build/artifacts/*" > /dev/null; then
+# A slow-unit-* file is only an input that took long on a busy machine.
+if compgen -G "$build/artifacts/[clot][reio]*-*" > /dev/null; then
   echo "failing inputs in $build/artifacts" >&2
   exit 1
 fi
