@@ -48,14 +48,13 @@ int TForm::ScreenDensity() {
 
 void TForm::Loaded() {
   const int density = ScreenDensity();
-  ApplyFont(*this, font_, FormFontHeightAt(font_.height, density));
+  ApplyFont(*this, font_, FontHeightAt(font_.height, density));
   // The height of the text "0" is the font's text height (ascent and descent in whole
   // pixels), the same measure that edit boxes and labels size themselves by.
   const TextHeightScaling scaling(QFontMetrics(font()).height());
-  if (!scaling.IsIdentity()) {
-    for (TControl* control : controls_) control->ScaleBy(scaling, density);
-    clientSize_ = {scaling.Scale(clientSize_.width()), scaling.Scale(clientSize_.height())};
-  }
+  // Own fonts follow the density even where the text height needs no scaling.
+  for (TControl* control : controls_) control->ScaleBy(scaling, density);
+  clientSize_ = {scaling.Scale(clientSize_.width()), scaling.Scale(clientSize_.height())};
   for (TControl* control : controls_) control->AutoSize();
   setFixedSize(clientSize_);
   ApplyTabOrder();
