@@ -7,6 +7,7 @@ import time
 import dbus
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
+ACTION = "org.a11y.atspi.Action"
 TEXT = "org.a11y.atspi.Text"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 
@@ -43,6 +44,10 @@ class Node:
 
     def text(self):
         return str(dbus.Interface(self.proxy, TEXT).GetText(0, -1))
+
+    def press(self):
+        """Runs the object's first action, as a screen reader's user does (a button's press)."""
+        dbus.Interface(self.proxy, ACTION).DoAction(0)
 
 
 class Application:
