@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-cantarell fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick
   python3 python3-dbus dbus at-spi2-core
+  openbox mutter weston xwayland qt6-wayland
   clang libclang-rt-14-dev
 )
 
