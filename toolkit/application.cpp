@@ -15,6 +15,7 @@
 #include "fault/fault_text.h"
 #include "toolkit/capture.h"
 #include "toolkit/centred_box.h"
+#include "toolkit/display_loss.h"
 #include "toolkit/display_unavailable.h"
 #include "toolkit/form.h"
 #include "toolkit/handler_entry.h"
@@ -23,7 +24,6 @@
 #include "toolkit/program_title.h"
 #include "toolkit/shutdown_signals.h"
 #include "toolkit/startup_failure.h"
-#include "toolkit/x11_connection.h"
 
 namespace toolkit {
 
@@ -69,11 +69,6 @@ void OnStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString& 
 // status; for the program that is a normal end, so it ends there with 0. Every other exit,
 // whatever its status, is left as it was asked for.
 QtMessageHandler messageHandlerBeforeLoop = nullptr;
-
-bool DisplayConnectionLost() {
-  const X11Connection x11;
-  return x11 && xcb_connection_has_error(x11.connection) != 0;
-}
 
 void OnLoopMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtDebugMsg && type != QtInfoMsg && DisplayConnectionLost()) std::exit(0);

@@ -3,7 +3,8 @@
 Xwayland. Started with WAYLAND_DISPLAY and DISPLAY set and Qt's Wayland plugin installed,
 it comes up as an X11 window, placed and hinted; with no X display it runs as a Wayland
 client, and still calculates and closes with exit code 0 (driven through the
-accessibility interface, as no X input reaches it there).
+accessibility interface, as no X input reaches it there), and the compositor going away
+at the end of the session ends it with 0 too.
 
 Usage: wayland_session.py <samplesize> <wm_close>"""
 
@@ -54,6 +55,11 @@ class Weston:
         with open(self.log, errors="replace") as log:
             found = re.search(r"xserver listening on display (:\d+)", log.read())
         return found.group(1) if found else None
+
+    def end_compositor(self):
+        compositor = self.processes[-1]
+        compositor.terminate()
+        compositor.wait(10)
 
     def close(self):
         for process in reversed(self.processes):
@@ -123,6 +129,25 @@ def wayland_client_without_x(program_path):
         weston.close()
 
 
+def compositor_goes_away(program_path):
+    """The end of a Wayland session: the compositor ends while the dialog is up."""
+    weston = Weston(xwayland=False)
+    try:
+        def action():
+            accessibility.enable()
+            program = Program(program_path, platform=None)
+            try:
+                wait_until(lambda: accessible_tree(program), 30, "the dialog's accessible tree")
+                weston.end_compositor()
+                code = program.wait_for_exit(15)
+                check(code == 0, "exit code %d when the compositor went away" % code)
+            finally:
+                program.kill()
+        in_environment(weston.env, action)
+    finally:
+        weston.close()
+
+
 def accessible_tree(program):
     check(program.process.poll() is None, "the program ended at start with exit code %s" % program.process.poll())
     try:
@@ -134,6 +159,7 @@ def accessible_tree(program):
 def main(program_path, wm_close):
     x11_window_under_xwayland(program_path, wm_close)
     wayland_client_without_x(program_path)
+    compositor_goes_away(program_path)
 
 
 if __name__ == "__main__":
