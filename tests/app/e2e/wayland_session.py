@@ -13,10 +13,9 @@ import re
 import shutil
 import subprocess
 import tempfile
-import time
 
 import accessibility
-from x_session import Failure, Program, check, find_window, run, run_test, wait_until
+from x_session import Program, check, run, run_test, wait_until
 
 SOCKET = "wayland-samplesize-test"
 

@@ -10,7 +10,7 @@ import subprocess
 import time
 
 from desktop import SCREEN, Desktop, active_window, atoms, cardinals, wm_state
-from x_session import Failure, Program, check, click, key, run, run_test, wait_until, window_geometry
+from x_session import Program, check, click, key, run, run_test, wait_until, window_geometry
 
 CLIENT = (408, 187)
 CALCULATE = (352, 24)
@@ -71,13 +71,13 @@ def check_frame_and_placement(name, window, positions):
     check(len(set(positions)) == 1, "%s: the dialog moved after it was shown: %s" % (name, sorted(set(positions))))
 
 
-def check_not_resizable(name, window):
+def check_not_resizable(name, window, root_message):
     x, y, width, height = window_geometry(window)
     run("xdotool", "windowsize", str(window), "600", "400")
     # The window manager's own resizing, from the bottom right corner, dragged with the mouse.
     corner = (x + width - 2, y + height - 2)
     run("xdotool", "mousemove", *map(str, corner), "mousedown", "1")
-    run(ROOT_MESSAGE, str(window), "_NET_WM_MOVERESIZE", str(corner[0]), str(corner[1]), str(SIZE_BOTTOM_RIGHT), "1", "1")
+    run(root_message, str(window), "_NET_WM_MOVERESIZE", str(corner[0]), str(corner[1]), str(SIZE_BOTTOM_RIGHT), "1", "1")
     run("xdotool", "mousemove", str(corner[0] + 120), str(corner[1] + 90), "mouseup", "1")
     # A double-click on the title bar maximises where maximising is allowed.
     top = frame_extents(window)[2]
@@ -118,7 +118,6 @@ def check_close_box(name, program_path, screenshot):
     program, window, _ = start(program_path)
     try:
         if screenshot:
-            left, top, width, height = outer_rectangle(window)
             frame = run("xwininfo", "-id", str(window), "-tree").split("Parent window id: ")[1].split()[0]
             subprocess.run(["import", "-window", frame, screenshot], check=True)
         x, y, width, _ = window_geometry(window)
@@ -166,13 +165,11 @@ def check_fault_box(name, program_path):
 
 
 def main(name, program_path, root_message, screenshot=None):
-    global ROOT_MESSAGE
-    ROOT_MESSAGE = root_message
     with Desktop(name):
         program, window, positions = start(program_path)
         try:
             check_frame_and_placement(name, window, positions)
-            check_not_resizable(name, window)
+            check_not_resizable(name, window, root_message)
             check_minimise_and_restore(name, program, window)
         finally:
             program.kill()
