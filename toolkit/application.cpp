@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThread>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -69,9 +71,22 @@ void OnStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString& 
 // status; for the program that is a normal end, so it ends there with 0. Every other exit,
 // whatever its status, is left as it was asked for.
 QtMessageHandler messageHandlerBeforeLoop = nullptr;
+std::atomic<bool> endingWithSession{false};
+
+// The window system can see the loss on its own reading thread as well as on the GUI
+// thread: only the GUI thread ends the process, once, so the exit handlers run once; a
+// reading thread hands the end over and waits for it, never going on to its own exit.
+void EndWithSession() {
+  if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+    if (!endingWithSession.exchange(true)) std::exit(0);
+    return;
+  }
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { EndWithSession(); }, Qt::QueuedConnection);
+  for (;;) pause();
+}
 
 void OnLoopMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg && DisplayConnectionLost()) std::exit(0);
+  if (type != QtDebugMsg && type != QtInfoMsg && !endingWithSession && DisplayConnectionLost()) EndWithSession();
   messageHandlerBeforeLoop(type, context, message);
 }
 

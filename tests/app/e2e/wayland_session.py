@@ -120,7 +120,8 @@ def wayland_client_without_x(program_path):
                 wait_until(lambda: result.text() == "1880", 15, "1880 for the defaults")
                 tree.find("Quit", "push button").press()
                 code = program.wait_for_exit(15)
-                check(code == 0, "exit code %d after Quit as a Wayland client" % code)
+                check(code == 0, "exit code %d after Quit as a Wayland client; standard error ended:\n%s" % (
+                    code, program.stderr[-6000:]))
             finally:
                 program.kill()
         in_environment(weston.env, action)
@@ -139,7 +140,8 @@ def compositor_goes_away(program_path):
                 wait_until(lambda: accessible_tree(program), 30, "the dialog's accessible tree")
                 weston.end_compositor()
                 code = program.wait_for_exit(15)
-                check(code == 0, "exit code %d when the compositor went away" % code)
+                check(code == 0, "exit code %d when the compositor went away; standard error ended:\n%s" % (
+                    code, program.stderr[-6000:]))
             finally:
                 program.kill()
         in_environment(weston.env, action)
