@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "tools/split_mix64.h"
+#include "split_mix64.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/split_mix64.h"
+#include "split_mix64.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "dialog/frm_sample_size.h"
 #include "numeric/result_text.h"
 #include "numeric/sample_size.h"
-#include "tests/toolkit/fake_timer.h"
+#include "fake_timer.h"
 
 class DialogDriver {
  public:

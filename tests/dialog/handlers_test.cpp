@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "tests/dialog/dialog_driver.h"
+#include "dialog_driver.h"
 
 namespace {
 

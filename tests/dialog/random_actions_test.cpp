@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "numeric/faults.h"
-#include "tests/dialog/dialog_driver.h"
-#include "tests/toolkit/fault_capture.h"
+#include "dialog_driver.h"
+#include "fault_capture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@ function(samplesize_gui_test name)
   if(NOT ARG_ENVIRONMENT)
     set(ARG_ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endif()
-  samplesize_test(${name} SOURCES ${ARG_SOURCES} ${SAMPLESIZE_GUI_TEST_MAIN} LIBS ${ARG_LIBS} toolkit)
+  samplesize_test(${name} SOURCES ${ARG_SOURCES} ${SAMPLESIZE_GUI_TEST_MAIN} LIBS ${ARG_LIBS} toolkit toolkit_test_support)
   # The discovered tests are listed in ${name}_TESTS when CTest reads the directory; this
   # script, read after the discovery's own, gives them their environment.
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/fake_timer.h"
-#include "tests/toolkit/fault_capture.h"
+#include "fake_timer.h"
+#include "fault_capture.h"
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
 #include "toolkit/spin_button.h"
