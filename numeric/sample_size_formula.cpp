@@ -25,6 +25,12 @@ Extended ConfidenceFactor() {
 }
 
 SampleSizeSteps EvaluateSampleSize(const SampleSizeInputs& inputs) {
+  SampleSizeSteps steps = EvaluateSampleSizeBeforeRounding(inputs, ConfidenceFactor());
+  steps.i = RoundToInteger(ToExtended(steps.n));
+  return steps;
+}
+
+SampleSizeSteps EvaluateSampleSizeBeforeRounding(const SampleSizeInputs& inputs, Extended confidenceFactor) {
   const Extended population = ToExtended(inputs.population);
   const Extended prevalence = ToExtended(inputs.prevalence);
   const Extended maximumError = ToExtended(inputs.maximumError);
@@ -32,7 +38,7 @@ SampleSizeSteps EvaluateSampleSize(const SampleSizeInputs& inputs) {
 
   SampleSizeSteps steps;
   steps.complement = ToSixByteReal(Hundred() - prevalence);
-  steps.t1 = prevalence * ConfidenceFactor();
+  steps.t1 = prevalence * confidenceFactor;
   steps.t2 = ToExtended(steps.complement) * steps.t1;
   steps.t3 = designEffect * steps.t2;
   steps.numerator = ToSixByteReal(steps.t3);
@@ -42,7 +48,6 @@ SampleSizeSteps EvaluateSampleSize(const SampleSizeInputs& inputs) {
   steps.s = steps.r + steps.e2;
   steps.q = numerator / steps.s;
   steps.n = ToSixByteReal(steps.q);
-  steps.i = RoundToInteger(ToExtended(steps.n));
   return steps;
 }
 
