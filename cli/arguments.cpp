@@ -53,6 +53,8 @@ Arguments ParseArguments(int argc, const char* const* argv) {
   app.add_flag("--batch", batch);
   app.add_option("--jobs", jobs)->check(CLI::Range(1u, 256u));
   app.add_option("inputs", positionals);
+  PlanningOptionTexts planningTexts;
+  AddPlanningOptions(app, planningTexts);
 
   try {
     app.parse(argc, argv);
@@ -66,7 +68,12 @@ Arguments ParseArguments(int argc, const char* const* argv) {
   } else if (version) {
     arguments.mode = Arguments::Mode::kVersion;
   } else {
-    arguments = FromPositionals(batch, std::move(positionals));
+    PlanningArguments planning = CheckPlanningOptions(planningTexts, batch, positionals.size());
+    if (!planning.problem.empty()) return UsageError(std::move(planning.problem));
+    if (planning.mode != PlanningArguments::Mode::kGrid) arguments = FromPositionals(batch, std::move(positionals));
+    if (planning.mode == PlanningArguments::Mode::kTable) arguments.mode = Arguments::Mode::kTable;
+    if (planning.mode == PlanningArguments::Mode::kGrid) arguments.mode = Arguments::Mode::kGrid;
+    arguments.planning = std::move(planning);
   }
   arguments.jobs = jobs;
   return arguments;
