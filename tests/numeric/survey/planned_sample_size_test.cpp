@@ -223,7 +223,7 @@ TEST(PlanSampleSize, RoundingUpFaultsWhereTheCeilingLeavesThe32BitRange) {
 // The planning calculation at every level and both roundings against the replica on
 // the x87 unit, with the level's factor computed there as k² / 10^8 from z = k / 10^4.
 TEST(PlanSampleSizeAgainstX87, EveryLevelAndRoundingAgreesOnTheDifferentialCases) {
-  if (!x87_replica::kAvailable) GTEST_SKIP() << "needs the x87 unit (x86-64)";
+  if (!x87::kAvailable) GTEST_SKIP() << "needs the x87 unit (x86-64)";
   differential_cases::TextGenerator generate(differential_cases::kCalculationSeed ^ 0x91A2);
   int mismatches = 0;
   constexpr int kCases = 40000;
@@ -239,10 +239,7 @@ TEST(PlanSampleSizeAgainstX87, EveryLevelAndRoundingAgreesOnTheDifferentialCases
     const Trace ours = PlanTrace(texts, {&level, up ? WholeNumberRounding::kUp : WholeNumberRounding::kNearest});
     const std::string ourText = ours.writes.empty() ? "" : ours.writes.back();
     const std::string ourFault = ours.fault.substr(0, ours.fault.find(':'));
-    const std::string theirFault = theirs.fault == x87_replica::FaultKind::None ? ""
-                                   : theirs.fault == x87_replica::FaultKind::InvalidOp ? "EInvalidOp"
-                                   : theirs.fault == x87_replica::FaultKind::ZeroDivide ? "EZeroDivide"
-                                                                                        : "EOverflow";
+    const std::string theirFault = theirs.fault == x87::Fault::None ? "" : x87::Name(theirs.fault);
     if ((ourText != theirs.resultText || ourFault != theirFault) && ++mismatches <= 10) {
       ADD_FAILURE() << Shown(texts) << level.percent << (up ? " up" : " nearest") << ": ours \"" << ourText << "\" "
                     << ourFault << ", x87 \"" << theirs.resultText << "\" " << theirFault;
