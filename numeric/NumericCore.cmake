@@ -34,7 +34,6 @@ function(samplesize_numeric_core suffix)
   )
   set(survey_sources
     sample_size_formula.cpp
-    sample_size_texts.cpp
     sample_size.cpp
     design_effect.cpp
     confidence_level_table.cpp

@@ -15,22 +15,9 @@ Extended Hundred() {
   return hundred;
 }
 
-}  // namespace
-
-Extended ConfidenceFactor() {
-  // Least significant byte first: significand F5DCC63F141205BC, sign and exponent 4000.
-  static const Extended c =
-      Extended::FromBytes(std::array<std::uint8_t, 10>{0xBC, 0x05, 0x12, 0x14, 0x3F, 0xC6, 0xDC, 0xF5, 0x00, 0x40});
-  return c;
-}
-
-SampleSizeSteps EvaluateSampleSize(const SampleSizeInputs& inputs) {
-  SampleSizeSteps steps = EvaluateSampleSizeBeforeRounding(inputs, ConfidenceFactor());
-  steps.i = RoundToInteger(ToExtended(steps.n));
-  return steps;
-}
-
-SampleSizeSteps EvaluateSampleSizeBeforeRounding(const SampleSizeInputs& inputs, Extended confidenceFactor) {
+// The steps up to the store of n, inlined into both public forms so that the dialog's
+// calculation pays no call for the factor it shares with the planning calculation.
+inline SampleSizeSteps EvaluateUpToTheStore(const SampleSizeInputs& inputs, Extended confidenceFactor) {
   const Extended population = ToExtended(inputs.population);
   const Extended prevalence = ToExtended(inputs.prevalence);
   const Extended maximumError = ToExtended(inputs.maximumError);
@@ -49,6 +36,26 @@ SampleSizeSteps EvaluateSampleSizeBeforeRounding(const SampleSizeInputs& inputs,
   steps.q = numerator / steps.s;
   steps.n = ToSixByteReal(steps.q);
   return steps;
+}
+
+
+}  // namespace
+
+Extended ConfidenceFactor() {
+  // Least significant byte first: significand F5DCC63F141205BC, sign and exponent 4000.
+  static const Extended c =
+      Extended::FromBytes(std::array<std::uint8_t, 10>{0xBC, 0x05, 0x12, 0x14, 0x3F, 0xC6, 0xDC, 0xF5, 0x00, 0x40});
+  return c;
+}
+
+SampleSizeSteps EvaluateSampleSize(const SampleSizeInputs& inputs) {
+  SampleSizeSteps steps = EvaluateUpToTheStore(inputs, ConfidenceFactor());
+  steps.i = RoundToInteger(ToExtended(steps.n));
+  return steps;
+}
+
+SampleSizeSteps EvaluateSampleSizeBeforeRounding(const SampleSizeInputs& inputs, Extended confidenceFactor) {
+  return EvaluateUpToTheStore(inputs, confidenceFactor);
 }
 
 }  // namespace numeric
