@@ -5,10 +5,10 @@
 #include <cstring>
 #include <set>
 
-#include "cli/csv_writer.h"
-#include "cli/diagnostics.h"
-#include "cli/exit_codes.h"
-#include "cli/planned_calculation.h"
+#include "batch/csv_writer.h"
+#include "batch/diagnostics.h"
+#include "batch/exit_codes.h"
+#include "batch/planned_calculation.h"
 
 namespace cli {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/grid_axis.h"
-#include "cli/planning_options.h"
+#include "batch/planning_options.h"
 
 namespace cli {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/grid_run.h"
-#include "cli/planning_options.h"
+#include "batch/planning_options.h"
 
 namespace CLI {
 class App;

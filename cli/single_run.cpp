@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "cli/single_run.h"
 
-#include "cli/calculation.h"
-#include "cli/diagnostics.h"
-#include "cli/exit_codes.h"
-#include "cli/planned_calculation.h"
+#include "batch/calculation.h"
+#include "batch/diagnostics.h"
+#include "batch/exit_codes.h"
+#include "batch/messages.h"
+#include "batch/planned_calculation.h"
+#include "numeric/sample_size.h"
 
 namespace cli {
 
@@ -13,9 +15,7 @@ namespace {
 constexpr std::array<const char*, 3> kTypedInputNames = {"population", "prevalence",
                                                          "max_error"};
 
-void ReportLine(std::FILE* err, const std::string& message) {
-  std::fprintf(err, "samplesize-calc: %s\n", message.c_str());
-}
+void ReportLine(std::FILE* err, const std::string& message) { std::fputs(MessageLine(message).c_str(), err); }
 
 // Says which of the typed inputs are not numbers, and where.
 void ReportRejectedInputs(const std::array<std::string, 4>& texts, std::FILE* err) {
@@ -31,7 +31,7 @@ int RunSingle(const std::array<std::string, 4>& texts, const PlanningOptions& op
               std::FILE* err) {
   const PlannedOutcome planned = CalculatePlanned({texts[0], texts[1], texts[2], texts[3]}, options);
   const CalculationOutcome& outcome = planned.calculation;
-  const bool rejected = outcome.resultText == kErrorText;
+  const bool rejected = outcome.resultText == numeric::kErrorText;
 
   if (rejected) ReportRejectedInputs(texts, err);
   if (const auto warning = DesignEffectWarning(texts[3])) ReportLine(err, *warning);

@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/csv_writer.h"
-#include "cli/diagnostics.h"
-#include "cli/exit_codes.h"
-#include "cli/planned_calculation.h"
+#include "batch/csv_writer.h"
+#include "batch/diagnostics.h"
+#include "batch/exit_codes.h"
+#include "batch/planned_calculation.h"
+#include "numeric/sample_size.h"
 
 namespace cli {
 
@@ -86,7 +87,7 @@ int RunTable(const std::array<std::string, 4>& texts, const PlanningOptions& opt
     PlanningOptions atLevel = options;
     atLevel.level = &level;
     const PlannedOutcome outcome = CalculatePlanned({texts[0], texts[1], texts[2], texts[3]}, atLevel);
-    rejected = rejected || outcome.calculation.resultText == kErrorText;
+    rejected = rejected || outcome.calculation.resultText == numeric::kErrorText;
     faulted = faulted || outcome.calculation.faulted;
     rows.push_back(RowOf(level.percent, outcome, invite));
   }

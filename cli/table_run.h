@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/planning_options.h"
+#include "batch/planning_options.h"
 
 namespace cli {
 

@@ -9,6 +9,7 @@
 #include "numeric/limit_length.h"
 #include "numeric/parse_decimal.h"
 #include "numeric/result_text.h"
+#include "numeric/sample_size.h"
 #include "numeric/sample_size_formula.h"
 
 namespace numeric {
@@ -19,7 +20,6 @@ namespace numeric {
 
 namespace sample_size_texts {
 
-inline constexpr std::string_view kErrorText = "ERROR";
 inline constexpr std::size_t kResultLength = 10;
 
 // Parses and stores one typed input; the store comes first, so a value beyond the
@@ -49,7 +49,7 @@ inline std::optional<SampleSizeInputs> ReadSampleSizeInputs(std::string_view pop
   inputs.prevalence = StoreTypedInput(prevalenceText, result);
   inputs.maximumError = StoreTypedInput(maximumErrorText, result);
   inputs.designEffect = ToSixByteReal(ParseDecimal(designEffectText).value);  // position not examined
-  if (result.Read() == sample_size_texts::kErrorText) return std::nullopt;
+  if (result.Read() == kErrorText) return std::nullopt;
   return inputs;
 }
 
