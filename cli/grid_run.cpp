@@ -8,6 +8,7 @@
 #include "batch/csv_writer.h"
 #include "batch/diagnostics.h"
 #include "batch/exit_codes.h"
+#include "batch/messages.h"
 #include "batch/planned_calculation.h"
 
 namespace cli {
@@ -56,7 +57,7 @@ void WarnAboutDesignEffects(const GridAxis& axis, std::FILE* err) {
   for (std::uint64_t i = 0; i < count && i < 1000; ++i) {
     const std::string value(axis.At(i, scratch));
     if (const auto warning = DesignEffectWarning(value); warning && warned.insert(value).second) {
-      std::fprintf(err, "samplesize-calc: %s\n", warning->c_str());
+      std::fputs(MessageLine(*warning).c_str(), err);
     }
   }
 }
@@ -117,8 +118,8 @@ int RunGrid(const GridSpecification& grid, std::FILE* out, std::FILE* err) {
   } while (written && cursor.Advance());
   if (written) written = Write(block, out) && std::fflush(out) == 0;
   if (!written) {
-    std::fprintf(err, "samplesize-calc: cannot write the output: %s\n", std::strerror(errno));
-    return kExitRejectedInput;
+    std::fputs(MessageLine(std::string("cannot write the output: ") + std::strerror(errno)).c_str(), err);
+    return kExitReadWriteFailure;
   }
   return kExitSuccess;
 }

@@ -7,6 +7,7 @@
 #include "batch/csv_writer.h"
 #include "batch/diagnostics.h"
 #include "batch/exit_codes.h"
+#include "batch/messages.h"
 #include "batch/planned_calculation.h"
 #include "numeric/sample_size.h"
 
@@ -72,7 +73,7 @@ std::string AlignedText(std::vector<Row> rows) {
 }
 
 void ReportLine(std::FILE* err, const std::string& message) {
-  std::fprintf(err, "samplesize-calc: %s\n", message.c_str());
+  std::fputs(MessageLine(message).c_str(), err);
 }
 
 }  // namespace

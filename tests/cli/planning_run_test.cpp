@@ -3,6 +3,10 @@
 // number to invite, the table across levels and the grid of scenarios.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -320,6 +324,17 @@ TEST(PlanningRun, GridMemoryStaysTheSameForFiftyTimesTheRows) {
   EXPECT_LT(largeRun.maxResidentKilobytes - smallRun.maxResidentKilobytes, 1000)
       << smallRun.maxResidentKilobytes << " KB for 20,000 rows, " << largeRun.maxResidentKilobytes
       << " KB for 1,000,000";
+}
+
+TEST(PlanningRun, OutputThatCannotBeWrittenIsNoSuccess) {
+  for (const std::string arguments : {"--table 5000 2 0.5", "--response-rate 80 5000 2 0.5",
+                                      "--grid --population 1:100000:1 --prevalence 2 --max-error 1"}) {
+    SCOPED_TRACE(arguments);
+    const std::string command = std::string(SAMPLESIZE_CALC_PATH) + " " + arguments + " > /dev/full 2> /dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+  }
 }
 
 }  // namespace
