@@ -53,6 +53,8 @@ Arguments ParseArguments(int argc, const char* const* argv) {
   app.add_flag("--batch", batch);
   app.add_option("--jobs", jobs)->check(CLI::Range(1u, 256u));
   app.add_option("inputs", positionals);
+  PlanningOptionTexts planningTexts;
+  AddPlanningOptions(app, planningTexts);
 
   try {
     app.parse(argc, argv);
@@ -66,7 +68,12 @@ Arguments ParseArguments(int argc, const char* const* argv) {
   } else if (version) {
     arguments.mode = Arguments::Mode::kVersion;
   } else {
-    arguments = FromPositionals(batch, std::move(positionals));
+    PlanningArguments planning = CheckPlanningOptions(planningTexts, batch, positionals.size());
+    if (!planning.problem.empty()) return UsageError(std::move(planning.problem));
+    if (planning.mode != PlanningArguments::Mode::kGrid) arguments = FromPositionals(batch, std::move(positionals));
+    if (planning.mode == PlanningArguments::Mode::kTable) arguments.mode = Arguments::Mode::kTable;
+    if (planning.mode == PlanningArguments::Mode::kGrid) arguments.mode = Arguments::Mode::kGrid;
+    arguments.planning = std::move(planning);
   }
   arguments.jobs = jobs;
   return arguments;
@@ -74,12 +81,20 @@ Arguments ParseArguments(int argc, const char* const* argv) {
 
 std::string_view UsageText() {
   return "usage: samplesize-calc [--] POPULATION PREVALENCE MAX_ERROR [DESIGN_EFFECT]\n"
-         "       samplesize-calc --batch [--jobs N] [FILE]\n";
+         "       samplesize-calc --batch [--jobs N] [FILE]\n"
+         "       samplesize-calc --table [--csv] [--] POPULATION PREVALENCE MAX_ERROR [DESIGN_EFFECT]\n"
+         "       samplesize-calc --grid --population LIST --prevalence LIST --max-error LIST\n"
+         "                       [--design-effect LIST] [--confidence LIST] [--force]\n"
+         "  each with [--confidence LEVEL] [--round nearest|up] [--response-rate R]\n";
 }
 
 std::string_view HelpText() {
   return "usage: samplesize-calc [--] POPULATION PREVALENCE MAX_ERROR [DESIGN_EFFECT]\n"
          "       samplesize-calc --batch [--jobs N] [FILE]\n"
+         "       samplesize-calc --table [--csv] [--] POPULATION PREVALENCE MAX_ERROR [DESIGN_EFFECT]\n"
+         "       samplesize-calc --grid --population LIST --prevalence LIST --max-error LIST\n"
+         "                       [--design-effect LIST] [--confidence LIST] [--force]\n"
+         "  each with [--confidence LEVEL] [--round nearest|up] [--response-rate R]\n"
          "\n"
          "Computes the sample size of a cross-sectional prevalence survey exactly as the\n"
          "dialog does: n = X / (E^2 + X / N) with X = 1.96^2 * P * (100 - P) * D.\n"
@@ -98,16 +113,57 @@ std::string_view HelpText() {
          "and fault (empty, or the fault's message). Malformed rows are reported on\n"
          "standard error with their line numbers and left out.\n"
          "\n"
+         "Planning: the same calculation with 1.96^2 replaced by z^2 for another\n"
+         "confidence level, rounded up if asked, and the number to invite when not\n"
+         "everyone answers. The defaults (95, nearest, no response rate) give exactly\n"
+         "the dialog's result.\n"
+         "  --confidence LEVEL  80, 90, 95, 97, 99, 99.9 or 99.99 (z = 1.2816, 1.6449,\n"
+         "                      1.96, 2.1701, 2.5758, 3.2905, 3.8906); default 95\n"
+         "  --round nearest|up  nearest: half to even, as the dialog (default); up: the\n"
+         "                      smallest whole number not below the size\n"
+         "  --response-rate R   expected response in percent, 0 < R <= 100, at most two\n"
+         "                      decimals; adds the number to invite, the smallest m with\n"
+         "                      m * R >= 100 * n (a single run prints \"n m\")\n"
+         "In batch mode the optional columns confidence, round and response_rate\n"
+         "override these row by row; a bad value there is the row's fault, the row is\n"
+         "kept and the exit status is 1. With a response rate the output gains the\n"
+         "column invite after sample_size.\n"
+         "\n"
+         "Table: --table gives one row for each of the seven levels, as an aligned text\n"
+         "table, or with --csv as CSV with the header confidence,sample_size,fault\n"
+         "(invite added with a response rate).\n"
+         "\n"
+         "Grid: --grid writes CSV for every combination of --population, --prevalence,\n"
+         "--max-error, --design-effect (default 1.0) and --confidence (default 95), the\n"
+         "last changing fastest. Each is a list (1000,5000,10000) or a range FROM:TO:STEP\n"
+         "counted in exact decimal (0.1:1:0.1 is ten values, 0.1 to 1.0). The columns are\n"
+         "population,prevalence,max_error,design_effect,confidence,sample_size[,invite],\n"
+         "fault. More than 10,000,000 rows need --force; memory stays the same whatever\n"
+         "the size.\n"
+         "\n"
+         "Examples:\n"
+         "  samplesize-calc 5000 2 0.5                           1880\n"
+         "  samplesize-calc --confidence 99 --round up 5000 2 0.5\n"
+         "  samplesize-calc --response-rate 80 5000 2 0.5        1880 2350\n"
+         "  samplesize-calc --table --round up 10000000 6 5\n"
+         "  samplesize-calc --grid --population 1000,5000 --prevalence 1:50:1 \\\n"
+         "                  --max-error 0.5:5:0.5 --confidence 90,95,99\n"
+         "\n"
          "Options:\n"
          "  --batch     compute every row of a CSV file\n"
          "  --jobs N    threads computing batch rows (default: one per processor core)\n"
+         "  --table     every confidence level for one set of inputs\n"
+         "  --csv       the table as CSV\n"
+         "  --grid      every combination of the lists and ranges given\n"
+         "  --force     write a grid of more than 10,000,000 rows\n"
          "  -h, --help  show this help and exit\n"
          "  --version   show the version and exit\n"
          "\n"
          "Exit status:\n"
-         "  0   success (in batch mode also when rows give \"ERROR\" or a fault)\n"
-         "  1   \"ERROR\"; in batch mode a malformed row; an input or output that fails\n"
-         "  2   an arithmetic fault stopped the calculation\n"
+         "  0   success (in batch and grid mode also when rows give \"ERROR\" or a fault)\n"
+         "  1   \"ERROR\"; in batch mode a malformed row or a bad planning value in a\n"
+         "      row; an input or output that fails\n"
+         "  2   an arithmetic fault stopped the calculation (a single run or a table)\n"
          "  64  wrong usage\n";
 }
 

@@ -77,7 +77,8 @@ bool ReadAll(int fd, BatchJob& job, const FileBatchOutput& output) {
 
 }  // namespace
 
-int RunBatch(const std::string& path, unsigned jobs, std::FILE* out, std::FILE* err) {
+int RunBatch(const std::string& path, unsigned jobs, const PlanningOptions& planning, std::FILE* out,
+             std::FILE* err) {
   const bool standardInput = path == "-";
   const std::string name = standardInput ? "the standard input" : path;
   const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -88,7 +89,7 @@ int RunBatch(const std::string& path, unsigned jobs, std::FILE* out, std::FILE* 
   FileBatchOutput output(out, err);
   BatchJob job(output, [jobs = JobCount(jobs)](BatchQueue::Step compute, BatchQueue::Step write) {
     return BatchPipeline::Make(jobs, std::move(compute), std::move(write));
-  });
+  }, planning);
   const bool read = ReadAll(fd, job, output);
   const int readErrno = errno;
   if (!standardInput) ::close(fd);

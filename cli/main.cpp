@@ -8,7 +8,9 @@
 #include "cli/batch_run.h"
 #include "batch/exit_codes.h"
 #include "batch/messages.h"
+#include "cli/grid_run.h"
 #include "cli/single_run.h"
+#include "cli/table_run.h"
 
 namespace {
 
@@ -31,9 +33,14 @@ int Run(const cli::Arguments& arguments) {
       Print(cli::VersionText(), stdout);
       return CheckedOutput(cli::kExitSuccess);
     case Mode::kSingle:
-      return CheckedOutput(cli::RunSingle(arguments.texts, stdout, stderr));
+      return CheckedOutput(cli::RunSingle(arguments.texts, arguments.planning.options, stdout, stderr));
+    case Mode::kTable:
+      return CheckedOutput(
+          cli::RunTable(arguments.texts, arguments.planning.options, arguments.planning.csv, stdout, stderr));
+    case Mode::kGrid:
+      return cli::RunGrid(*arguments.planning.grid, stdout, stderr);  // checks its own
     case Mode::kBatch:
-      return cli::RunBatch(arguments.batchFile, arguments.jobs, stdout, stderr);  // checks its own
+      return cli::RunBatch(arguments.batchFile, arguments.jobs, arguments.planning.options, stdout, stderr);  // checks its own
     case Mode::kUsageError:
       break;
   }

@@ -5,6 +5,7 @@
 #include "batch/diagnostics.h"
 #include "batch/exit_codes.h"
 #include "batch/messages.h"
+#include "batch/planned_calculation.h"
 #include "numeric/sample_size.h"
 
 namespace cli {
@@ -26,13 +27,19 @@ void ReportRejectedInputs(const std::array<std::string, 4>& texts, std::FILE* er
 
 }  // namespace
 
-int RunSingle(const std::array<std::string, 4>& texts, std::FILE* out, std::FILE* err) {
-  const CalculationOutcome outcome = Calculate({texts[0], texts[1], texts[2], texts[3]});
+int RunSingle(const std::array<std::string, 4>& texts, const PlanningOptions& options, std::FILE* out,
+              std::FILE* err) {
+  const PlannedOutcome planned = CalculatePlanned({texts[0], texts[1], texts[2], texts[3]}, options);
+  const CalculationOutcome& outcome = planned.calculation;
   const bool rejected = outcome.resultText == numeric::kErrorText;
 
   if (rejected) ReportRejectedInputs(texts, err);
   if (const auto warning = DesignEffectWarning(texts[3])) ReportLine(err, *warning);
-  if (!outcome.resultText.empty()) std::fprintf(out, "%s\n", outcome.resultText.c_str());
+  if (!planned.invite.empty()) {
+    std::fprintf(out, "%s %s\n", outcome.resultText.c_str(), planned.invite.c_str());
+  } else if (!outcome.resultText.empty()) {
+    std::fprintf(out, "%s\n", outcome.resultText.c_str());
+  }
   if (outcome.faulted) {
     ReportLine(err, outcome.faultText);
     return kExitFault;

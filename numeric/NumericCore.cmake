@@ -22,6 +22,7 @@ function(samplesize_numeric_core suffix)
     six_byte_real.cpp
     round_magnitude_to_integer.cpp
     round_to_integer.cpp
+    round_up_to_integer.cpp
   )
   set(text_sources
     power_of_ten_tables.cpp
@@ -35,6 +36,12 @@ function(samplesize_numeric_core suffix)
     sample_size_formula.cpp
     sample_size.cpp
     design_effect.cpp
+    confidence_level_table.cpp
+    confidence_levels.cpp
+    whole_number_rounding.cpp
+    planned_sample_size.cpp
+    response_rate.cpp
+    invite_count.cpp
   )
   set(core_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   cmake_parse_arguments(ARG "" "" "DEFINITIONS;OPTIONS;LINK" ${ARGN})

@@ -16,6 +16,9 @@ function(samplesize_batch_library suffix)
     batch_queue.cpp
     batch_job.cpp
     batch_session.cpp
+    planning_options.cpp
+    planned_calculation.cpp
+    batch_planning.cpp
   )
   set(folder ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   list(TRANSFORM sources PREPEND ${folder}/)

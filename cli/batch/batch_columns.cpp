@@ -10,12 +10,16 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::array<std::string_view, 2> kOutputColumns = {"sample_size", "fault"};
 
-std::string_view ColumnName(std::string_view field, bool first) {
+}  // namespace
+
+std::string_view BatchColumnName(std::string_view field, bool first) {
   if (first && field.starts_with(kByteOrderMark)) field.remove_prefix(kByteOrderMark.size());
   const std::size_t begin = field.find_first_not_of(" \t");
   if (begin == std::string_view::npos) return {};
   return field.substr(begin, field.find_last_not_of(" \t") - begin + 1);
 }
+
+namespace {
 
 BatchColumnsOrProblem Problem(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
@@ -30,7 +34,7 @@ BatchColumnsOrProblem FindBatchColumns(std::span<const std::string_view> header)
                                    {"design_effect", {}}}};
 
   for (std::size_t i = 0; i < header.size(); ++i) {
-    const std::string_view name = ColumnName(header[i], i == 0);
+    const std::string_view name = BatchColumnName(header[i], i == 0);
     for (const std::string_view output : kOutputColumns) {
       if (name == output) {
         return Problem("the input already has a column \"" + std::string(output) +

@@ -7,8 +7,10 @@
 
 namespace cli {
 
-BatchJob::BatchJob(BatchOutput& output, BatchQueueMaker makeQueue)
-    : output_(output), makeQueue_(std::move(makeQueue)), reader_(*this) {}
+BatchJob::BatchJob(BatchOutput& output, BatchQueueMaker makeQueue, PlanningOptions planning)
+    : output_(output), makeQueue_(std::move(makeQueue)), reader_(*this) {
+  planning_.options = planning;
+}
 
 // A pipeline writes the batches handed on to it before it goes.
 BatchJob::~BatchJob() = default;
@@ -46,7 +48,7 @@ int BatchJob::Finish() {
     return exitCode_;
   }
   ended_ = true;
-  exitCode_ = malformedRows_ == 0 ? kExitSuccess : kExitRejectedInput;
+  exitCode_ = malformedRows_ == 0 && planningFaults_ == 0 ? kExitSuccess : kExitRejectedInput;
   return exitCode_;
 }
 
@@ -84,15 +86,27 @@ void BatchJob::StartWithHeader(const CsvRow& header) {
   BatchColumnsOrProblem found = FindBatchColumns(header.fields);
   if (!found.columns) return Refuse(header.line, found.problem);
   columns_ = *found.columns;
+  PlanningColumnsOrProblem planning = FindPlanningColumns(header.fields);
+  if (!planning.problem.empty()) return Refuse(header.line, planning.problem);
+  planning_.columns = planning.columns;
+  planning_.writesInvite = WritesInvite(planning_.columns, planning_.options);
+  if (planning_.writesInvite) {
+    for (std::size_t i = 0; i < header.fields.size(); ++i) {
+      if (BatchColumnName(header.fields[i], i == 0) == "invite") {
+        return Refuse(header.line, "the input already has a column \"invite\", which the output adds; rename or remove it");
+      }
+    }
+  }
   lineEnd_ = header.terminator == '\r' ? "\r\n" : "\n";
 
   std::string text;
   AppendCsvFields(text, header.fields);
-  text += ",sample_size,fault";
+  text += planning_.writesInvite ? ",sample_size,invite,fault" : ",sample_size,fault";
   text += lineEnd_;
   output_.WriteCsv(text);
-  queue_ = makeQueue_([this](RowBatch& batch) { batch.Compute(columns_, lineEnd_); },
+  queue_ = makeQueue_([this](RowBatch& batch) { batch.Compute(columns_, planning_, lineEnd_); },
                       [this](RowBatch& batch) {
+                        planningFaults_ += batch.PlanningFaults();
                         output_.WriteCsv(batch.Output());
                         output_.WriteMessages(batch.Diagnostics());
                       });

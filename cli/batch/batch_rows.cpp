@@ -2,6 +2,7 @@
 #include "batch/batch_rows.h"
 
 #include "batch/calculation.h"
+#include "batch/planned_calculation.h"
 #include "batch/csv_writer.h"
 #include "batch/diagnostics.h"
 #include "batch/messages.h"
@@ -33,9 +34,10 @@ void RowBatch::Clear() {
   reasons_.clear();
   out_.clear();
   err_.clear();
+  planningFaults_ = 0;
 }
 
-void RowBatch::Compute(const BatchColumns& columns, std::string_view lineEnd) {
+void RowBatch::Compute(const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd) {
   std::uint32_t field = 0;
   for (const Entry& entry : entries_) {
     if (entry.reason >= 0) {
@@ -47,25 +49,39 @@ void RowBatch::Compute(const BatchColumns& columns, std::string_view lineEnd) {
       const std::uint32_t begin = field == 0 ? 0 : fieldEnds_[field - 1];
       fieldViews_.emplace_back(fieldBytes_.data() + begin, fieldEnds_[field] - begin);
     }
-    ComputeRow(fieldViews_, entry.line, columns, lineEnd);
+    ComputeRow(fieldViews_, entry.line, columns, planning, lineEnd);
   }
 }
 
-// Every input column, then sample_size and fault.
+// Every input column, then sample_size, invite when there is a response rate, and
+// fault. A row whose planning fields cannot be used is not computed: its fault says
+// why.
 void RowBatch::ComputeRow(std::span<const std::string_view> fields, std::int64_t line,
-                          const BatchColumns& columns, std::string_view lineEnd) {
-  const std::string_view designEffect =
-      columns.designEffect ? fields[*columns.designEffect] : kDefaultDesignEffect;
-  const CalculationOutcome outcome = Calculate({fields[columns.population], fields[columns.prevalence],
-                                                fields[columns.maximumError], designEffect});
-  if (columns.designEffect) {
-    if (const auto warning = DesignEffectWarning(designEffect)) AppendLineMessage(err_, line, *warning);
+                          const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd) {
+  const RowPlanning rowPlanning = PlanningOfRow(fields, planning.columns, planning.options);
+  PlannedOutcome outcome;
+  if (rowPlanning.problem.empty()) {
+    const std::string_view designEffect =
+        columns.designEffect ? fields[*columns.designEffect] : kDefaultDesignEffect;
+    outcome = CalculatePlanned({fields[columns.population], fields[columns.prevalence],
+                                fields[columns.maximumError], designEffect},
+                               rowPlanning.options);
+    if (columns.designEffect) {
+      if (const auto warning = DesignEffectWarning(designEffect)) AppendLineMessage(err_, line, *warning);
+    }
+  } else {
+    outcome.calculation.faultText = rowPlanning.problem;
+    ++planningFaults_;
   }
   AppendCsvFields(out_, fields);
   out_ += ',';
-  AppendCsvField(out_, outcome.resultText);
+  AppendCsvField(out_, outcome.calculation.resultText);
+  if (planning.writesInvite) {
+    out_ += ',';
+    out_ += outcome.invite;
+  }
   out_ += ',';
-  AppendCsvField(out_, outcome.faultText);
+  AppendCsvField(out_, outcome.calculation.faultText);
   out_.append(lineEnd);
 }
 

@@ -15,6 +15,30 @@ Extended Hundred() {
   return hundred;
 }
 
+// The steps up to the store of n, inlined into both public forms so that the dialog's
+// calculation pays no call for the factor it shares with the planning calculation.
+inline SampleSizeSteps EvaluateUpToTheStore(const SampleSizeInputs& inputs, Extended confidenceFactor) {
+  const Extended population = ToExtended(inputs.population);
+  const Extended prevalence = ToExtended(inputs.prevalence);
+  const Extended maximumError = ToExtended(inputs.maximumError);
+  const Extended designEffect = ToExtended(inputs.designEffect);
+
+  SampleSizeSteps steps;
+  steps.complement = ToSixByteReal(Hundred() - prevalence);
+  steps.t1 = prevalence * confidenceFactor;
+  steps.t2 = ToExtended(steps.complement) * steps.t1;
+  steps.t3 = designEffect * steps.t2;
+  steps.numerator = ToSixByteReal(steps.t3);
+  const Extended numerator = ToExtended(steps.numerator);
+  steps.e2 = maximumError * maximumError;
+  steps.r = numerator / population;
+  steps.s = steps.r + steps.e2;
+  steps.q = numerator / steps.s;
+  steps.n = ToSixByteReal(steps.q);
+  return steps;
+}
+
+
 }  // namespace
 
 Extended ConfidenceFactor() {
@@ -25,25 +49,13 @@ Extended ConfidenceFactor() {
 }
 
 SampleSizeSteps EvaluateSampleSize(const SampleSizeInputs& inputs) {
-  const Extended population = ToExtended(inputs.population);
-  const Extended prevalence = ToExtended(inputs.prevalence);
-  const Extended maximumError = ToExtended(inputs.maximumError);
-  const Extended designEffect = ToExtended(inputs.designEffect);
-
-  SampleSizeSteps steps;
-  steps.complement = ToSixByteReal(Hundred() - prevalence);
-  steps.t1 = prevalence * ConfidenceFactor();
-  steps.t2 = ToExtended(steps.complement) * steps.t1;
-  steps.t3 = designEffect * steps.t2;
-  steps.numerator = ToSixByteReal(steps.t3);
-  const Extended numerator = ToExtended(steps.numerator);
-  steps.e2 = maximumError * maximumError;
-  steps.r = numerator / population;
-  steps.s = steps.r + steps.e2;
-  steps.q = numerator / steps.s;
-  steps.n = ToSixByteReal(steps.q);
+  SampleSizeSteps steps = EvaluateUpToTheStore(inputs, ConfidenceFactor());
   steps.i = RoundToInteger(ToExtended(steps.n));
   return steps;
+}
+
+SampleSizeSteps EvaluateSampleSizeBeforeRounding(const SampleSizeInputs& inputs, Extended confidenceFactor) {
+  return EvaluateUpToTheStore(inputs, confidenceFactor);
 }
 
 }  // namespace numeric

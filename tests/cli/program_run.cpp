@@ -9,10 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cerrno>
 #include <stdexcept>
+#include <string_view>
 
 namespace cli_test {
 
@@ -62,9 +64,17 @@ pid_t Spawn(const std::vector<std::string>& arguments, Pipe in, Pipe out, Pipe e
 
 constexpr int kTimeLimitMilliseconds = 60000;
 
+// Drops all but the last complete line and what follows it.
+void KeepLastLine(std::string& text) {
+  const std::size_t end = text.rfind('\n');
+  if (end == std::string::npos || end == 0) return;
+  const std::size_t begin = text.rfind('\n', end - 1);
+  if (begin != std::string::npos) text.erase(0, begin + 1);
+}
+
 // Writes the input and reads both outputs at once, so that no pipe fills up.
 // Returns false when the program has not closed its outputs within the time limit.
-bool Exchange(const std::string& input, int in, int out, int err, ProgramRun& run) {
+bool Exchange(const std::string& input, int in, int out, int err, KeepOutput keep, ProgramRun& run) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeLimitMilliseconds);
   std::size_t written = 0;
   if (input.empty()) {
@@ -90,7 +100,10 @@ bool Exchange(const std::string& input, int in, int out, int err, ProgramRun& ru
       const ssize_t n = ::read(polled[i].fd, buffer.data(), buffer.size());
       std::string& target = i == 1 ? run.out : run.err;
       if (n > 0) {
-        target.append(buffer.data(), static_cast<std::size_t>(n));
+        const std::string_view got(buffer.data(), static_cast<std::size_t>(n));
+        if (i == 1) run.outLines += std::count(got.begin(), got.end(), '\n');
+        target.append(got);
+        if (i == 1 && keep == KeepOutput::kCountOnly) KeepLastLine(target);
       } else {
         ::close(polled[i].fd);
         (i == 1 ? out : err) = -1;
@@ -106,7 +119,7 @@ bool Exchange(const std::string& input, int in, int out, int err, ProgramRun& ru
 
 }  // namespace
 
-ProgramRun RunCalc(const std::vector<std::string>& arguments, const std::string& input) {
+ProgramRun RunCalc(const std::vector<std::string>& arguments, const std::string& input, KeepOutput keep) {
   ::signal(SIGPIPE, SIG_IGN);  // the program may end before it has read all its input
   const Pipe in = MakePipe();
   const Pipe out = MakePipe();
@@ -119,7 +132,7 @@ ProgramRun RunCalc(const std::vector<std::string>& arguments, const std::string&
   // Writes never block: a full pipe gives a short write, and the outputs are read.
   ::fcntl(in.write, F_SETFL, ::fcntl(in.write, F_GETFL) | O_NONBLOCK);
   ProgramRun run;
-  if (!Exchange(input, in.write, out.read, err.read, run)) {
+  if (!Exchange(input, in.write, out.read, err.read, keep, run)) {
     ::kill(pid, SIGKILL);
     run.err += "[killed after the time limit]";
   }

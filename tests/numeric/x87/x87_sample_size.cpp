@@ -195,8 +195,21 @@ const long double kConfidenceFactor = [] {
   return c;
 }();
 
+// The same store with the rounding control set to up, toward +infinity.
+std::int32_t RoundUpToInt32(long double x) {
+  const int mode = std::fegetround();
+  std::fesetround(FE_UPWARD);
+  std::int32_t result;
+  __asm__ volatile("fistpl %0" : "=m"(result) : "t"(x) : "st");
+  std::fesetround(mode);
+  ThrowOnFlags();
+  return result;
+}
+
 struct Calculation {
   std::string result;
+  long double confidenceFactor = kConfidenceFactor;
+  bool roundUp = false;
 
   long double StoreTyped(std::string_view text) {
     const ParseOutcome parsed = Parse(text);
@@ -213,12 +226,12 @@ struct Calculation {
     const long double d = StoreSixByte(Parse(dText).value);
     if (result == "ERROR") return;
     const long double q = StoreSixByte(Sub(100.0f, p));
-    const long double x = StoreSixByte(Mul(d, Mul(q, Mul(p, kConfidenceFactor))));
+    const long double x = StoreSixByte(Mul(d, Mul(q, Mul(p, confidenceFactor))));
     const long double e2 = Mul(e, e);
     const long double s = Add(Div(x, n), e2);
     const long double size = StoreSixByte(Div(x, s));
     char digits[16];
-    std::snprintf(digits, sizeof digits, "%d", RoundToInt32(size));
+    std::snprintf(digits, sizeof digits, "%d", roundUp ? RoundUpToInt32(size) : RoundToInt32(size));
     result = std::string(digits).substr(0, 10);
   }
 };
@@ -250,11 +263,33 @@ CalculationOutcome CalculateSampleSize(std::string_view populationText, std::str
   return {calculation.result, Fault::None};
 }
 
+CalculationOutcome PlanSampleSize(std::string_view populationText, std::string_view prevalenceText,
+                                  std::string_view maximumErrorText, std::string_view designEffectText,
+                                  long double confidenceFactor, bool roundUp) {
+  Tables();
+  std::feclearexcept(FE_ALL_EXCEPT);
+  Calculation calculation;
+  calculation.confidenceFactor = confidenceFactor;
+  calculation.roundUp = roundUp;
+  try {
+    calculation.Run(populationText, prevalenceText, maximumErrorText, designEffectText);
+  } catch (const Raised& raised) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    return {calculation.result, raised.fault};
+  }
+  return {calculation.result, Fault::None};
+}
+
 #else
 
 ParseOutcome ParseDecimal(std::string_view) { throw std::logic_error("no x87 unit on this target"); }
 
 CalculationOutcome CalculateSampleSize(std::string_view, std::string_view, std::string_view, std::string_view) {
+  throw std::logic_error("no x87 unit on this target");
+}
+
+CalculationOutcome PlanSampleSize(std::string_view, std::string_view, std::string_view, std::string_view,
+                                  long double, bool) {
   throw std::logic_error("no x87 unit on this target");
 }
 

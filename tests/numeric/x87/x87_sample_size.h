@@ -34,6 +34,13 @@ struct CalculationOutcome {
 CalculationOutcome CalculateSampleSize(std::string_view populationText, std::string_view prevalenceText,
                                        std::string_view maximumErrorText, std::string_view designEffectText);
 
+// The same calculation with `confidenceFactor` in the place of 1.96², and the sample
+// size made whole toward +infinity when `roundUp` (the integer store with the rounding
+// control set to up).
+CalculationOutcome PlanSampleSize(std::string_view populationText, std::string_view prevalenceText,
+                                  std::string_view maximumErrorText, std::string_view designEffectText,
+                                  long double confidenceFactor, bool roundUp);
+
 // The ten bytes of a long double, least significant first, for comparisons.
 void BytesOf(long double value, std::uint8_t (&bytes)[10]);
 

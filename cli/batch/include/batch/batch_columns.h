@@ -23,6 +23,10 @@ struct BatchColumnsOrProblem {
   std::string problem;  // why the header cannot be used
 };
 
+// A header field as a column name: blanks around it dropped, and in the first field
+// a byte-order mark before it.
+std::string_view BatchColumnName(std::string_view field, bool first);
+
 // Reads the header row. Names are matched exactly, ignoring blanks around them and
 // a byte-order mark before the first. Each input column must appear once; a column
 // named sample_size or fault is refused, since the output adds those.

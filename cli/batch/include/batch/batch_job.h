@@ -10,6 +10,7 @@
 
 #include "batch/batch_columns.h"
 #include "batch/batch_output.h"
+#include "batch/batch_planning.h"
 #include "batch/batch_queue.h"
 #include "batch/csv_reader.h"
 
@@ -22,7 +23,9 @@ namespace cli {
 // fault (out of memory, say) ends the run with a message; what was written stays.
 class BatchJob final : private CsvRowSink {
  public:
-  BatchJob(BatchOutput& output, BatchQueueMaker makeQueue);
+  // `planning`: the confidence level, rounding and response rate for rows whose
+  // planning columns are absent or empty.
+  BatchJob(BatchOutput& output, BatchQueueMaker makeQueue, PlanningOptions planning = {});
   ~BatchJob() override;
   BatchJob(const BatchJob&) = delete;
   BatchJob& operator=(const BatchJob&) = delete;
@@ -52,6 +55,8 @@ class BatchJob final : private CsvRowSink {
   BatchQueueMaker makeQueue_;
   CsvReader reader_;
   BatchColumns columns_;
+  BatchPlanning planning_;
+  std::size_t planningFaults_ = 0;  // counted by the writing step
   std::string lineEnd_;
   std::unique_ptr<BatchQueue> queue_;  // from the header on
   std::size_t malformedRows_ = 0;

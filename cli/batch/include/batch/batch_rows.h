@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/batch_columns.h"
+#include "batch/batch_planning.h"
 
 namespace cli {
 
@@ -25,9 +26,13 @@ class RowBatch {
   void Clear();
 
   // Computes every row into Output() and its warnings and reports into Diagnostics().
-  void Compute(const BatchColumns& columns, std::string_view lineEnd);
+  void Compute(const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd);
+  // The same at 95 % with rounding to nearest and no response rate.
+  void Compute(const BatchColumns& columns, std::string_view lineEnd) { Compute(columns, BatchPlanning{}, lineEnd); }
   const std::string& Output() const { return out_; }
   const std::string& Diagnostics() const { return err_; }
+  // Rows whose planning fields could not be used, each kept with its fault.
+  std::size_t PlanningFaults() const { return planningFaults_; }
 
  private:
   struct Entry {
@@ -37,7 +42,7 @@ class RowBatch {
   };
 
   void ComputeRow(std::span<const std::string_view> fields, std::int64_t line,
-                  const BatchColumns& columns, std::string_view lineEnd);
+                  const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd);
 
   std::string fieldBytes_;
   std::vector<std::uint32_t> fieldEnds_;
@@ -46,6 +51,7 @@ class RowBatch {
   std::vector<std::string_view> fieldViews_;
   std::string out_;
   std::string err_;
+  std::size_t planningFaults_ = 0;
 };
 
 }  // namespace cli

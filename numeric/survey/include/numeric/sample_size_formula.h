@@ -40,4 +40,9 @@ Extended ConfidenceFactor();
 // EZeroDivide or EInvalidOp (the two divisions) and EInvalidOp (rounding of n).
 SampleSizeSteps EvaluateSampleSize(const SampleSizeInputs& inputs);
 
+// The same steps up to and including the store of n, with `confidenceFactor` in the
+// place of c; i is left 0 for the caller's rounding. Raises the faults above but the
+// one of the rounding.
+SampleSizeSteps EvaluateSampleSizeBeforeRounding(const SampleSizeInputs& inputs, Extended confidenceFactor);
+
 }  // namespace numeric
