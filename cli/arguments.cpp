@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/arguments.h"
+#include "arguments.h"
 
 #include <CLI/CLI.hpp>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/planning_arguments.h"
+#include "planning_arguments.h"
 
 namespace cli {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/batch_run.h"
+#include "batch_run.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@
 #include "batch/batch_output.h"
 #include "batch/exit_codes.h"
 #include "batch/messages.h"
-#include "cli/batch_pipeline.h"
+#include "pipeline/batch_pipeline.h"
 
 namespace cli {
 

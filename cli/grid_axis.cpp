@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/grid_axis.h"
+#include "grid_axis.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/grid_run.h"
+#include "grid_run.h"
 
 #include <cerrno>
 #include <cstring>

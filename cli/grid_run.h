@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/grid_axis.h"
+#include "grid_axis.h"
 #include "batch/planning_options.h"
 
 namespace cli {

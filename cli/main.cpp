@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cli/arguments.h"
-#include "cli/batch_run.h"
+#include "arguments.h"
+#include "batch_run.h"
 #include "batch/exit_codes.h"
 #include "batch/messages.h"
-#include "cli/grid_run.h"
-#include "cli/single_run.h"
-#include "cli/table_run.h"
+#include "grid_run.h"
+#include "single_run.h"
+#include "table_run.h"
 
 namespace {
 

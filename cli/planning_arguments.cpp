@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/planning_arguments.h"
+#include "planning_arguments.h"
 
 #include <CLI/CLI.hpp>
 

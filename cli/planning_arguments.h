@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/grid_run.h"
+#include "grid_run.h"
 #include "batch/planning_options.h"
 
 namespace CLI {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/single_run.h"
+#include "single_run.h"
 
 #include "batch/calculation.h"
 #include "batch/diagnostics.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/table_run.h"
+#include "table_run.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 // The batch pipeline and a batch run when a step throws something that is no
 // arithmetic fault: the exception reaches the reading thread, the batches before
 // it are written, none after, and the run ends with a message and exit code 1.
-#include "cli/batch_pipeline.h"
+#include "pipeline/batch_pipeline.h"
 
 #include <gtest/gtest.h>
 

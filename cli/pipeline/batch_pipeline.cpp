@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/batch_pipeline.h"
+#include "pipeline/batch_pipeline.h"
 
 namespace cli {
 
