@@ -6,6 +6,8 @@
 //   calculator.calculate('5000', '2', '0.5', '1.0');  // { sampleSize: '1880', fault: '' }
 //   calculator.stepUp('1.0');                          // '1.5'
 //   calculator.batch(csvText);                         // { csv, messages, exitCode }
+//   const session = calculator.openBatch();            // the same, in pieces of bytes:
+//   session.feed(bytes); ...; session.finish();        // { csv, messages } ... { csv, messages, exitCode }
 //
 // Every text and every answer comes from the compiled core; this file only moves texts
 // in and out of its memory (UTF-8, as the command-line companion reads its arguments).
@@ -115,6 +117,57 @@ function makeCalculator(core) {
     },
     stepUp: (text) => step(core._samplesize_step_up, text),
     stepDown: (text) => step(core._samplesize_step_down, text),
+    openBatch: () => openBatch(core, exchange),
+    batch(csvText) {
+      const session = openBatch(core, exchange);
+      const bytes = encoder.encode(String(csvText));
+      const csv = [];
+      let messages = '';
+      for (let at = 0; at < bytes.length; at += BATCH_PIECE) {
+        const piece = session.feed(bytes.subarray(at, at + BATCH_PIECE));
+        csv.push(piece.csv);
+        messages += piece.messages;
+      }
+      const end = session.finish();
+      csv.push(end.csv);
+      return { csv: decodeAll(csv), messages: messages + end.messages, exitCode: end.exitCode };
+    },
+  };
+}
+
+// batch() hands the core its input in pieces of this size.
+const BATCH_PIECE = 1 << 20;
+
+function decodeAll(parts) {
+  const streaming = new TextDecoder();
+  let text = '';
+  for (const part of parts) text += streaming.decode(part, { stream: true });
+  return text + streaming.decode();
+}
+
+// A batch session: feed(bytes) takes the input in pieces of any size, in order, and
+// returns the output of the rows complete so far ({ csv: bytes, messages: text });
+// finish() returns the rest and the exit code. One session at a time.
+function openBatch(core, exchange) {
+  core._samplesize_batch_open();
+  let open = true;
+  const answer = (csvSize) => {
+    const output = exchange.outputBytes();
+    return { csv: output.slice(0, csvSize), messages: decoder.decode(output.subarray(csvSize)) };
+  };
+  return {
+    feed(bytes) {
+      if (!open) throw new Error('The batch session has finished.');
+      const view = typeof bytes === 'string' ? encoder.encode(bytes) : bytes;
+      exchange.writeBytes(view);
+      return answer(core._samplesize_batch_feed(view.length));
+    },
+    finish() {
+      if (!open) throw new Error('The batch session has finished.');
+      open = false;
+      const result = answer(core._samplesize_batch_finish());
+      return { ...result, exitCode: core._samplesize_batch_exit_code() };
+    },
   };
 }
 
