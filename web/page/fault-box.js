@@ -9,6 +9,10 @@ export class FaultBox {
     this.text = dialog.querySelector('#FaultText');
     this.ok = dialog.querySelector('#FaultOk');
     this.ok.addEventListener('click', () => this.dialog.close());
+    // A click beside OK, on the box or on the page under it, leaves the focus on OK.
+    this.dialog.addEventListener('mousedown', (event) => {
+      if (event.target !== this.ok) event.preventDefault();
+    });
     this.ok.addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && (event.shiftKey || event.ctrlKey || event.altKey)) event.preventDefault();
     });
