@@ -4,7 +4,7 @@
 set(SAMPLESIZE_SCALED_ICON_SIZES 48 64 128 256)
 
 add_executable(scaled_icon_writer scaled_icon_writer.cpp)
-target_link_libraries(scaled_icon_writer PRIVATE main_icon)
+target_link_libraries(scaled_icon_writer PRIVATE main_icon samplesize_build_flags)
 
 set(scaled_icons)
 foreach(size IN LISTS SAMPLESIZE_SCALED_ICON_SIZES)

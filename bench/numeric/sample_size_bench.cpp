@@ -26,7 +26,7 @@ void Ours(benchmark::State& state, Inputs inputs) {
 }
 
 void X87Replica(benchmark::State& state, Inputs inputs) {
-  if (!x87_replica::kAvailable) {
+  if (!x87::kAvailable) {
     state.SkipWithError("needs the x87 unit (x86-64)");
     return;
   }

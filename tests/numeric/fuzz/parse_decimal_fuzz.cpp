@@ -38,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("error position out of range", text);
   }
 
-  if (!x87_replica::kAvailable) return 0;
+  if (!x87::kAvailable) return 0;
   const x87_replica::ParseOutcome theirs = x87_replica::ParseDecimal(text);
-  if (overflow != (theirs.fault == x87_replica::FaultKind::Overflow)) Fail("overflow differs from x87", text);
+  if (overflow != (theirs.fault == x87::Fault::Overflow)) Fail("overflow differs from x87", text);
   if (overflow) return 0;
   if (ours.errorPosition != theirs.errorPosition) Fail("error position differs from x87", text);
   std::uint8_t theirBytes[10];

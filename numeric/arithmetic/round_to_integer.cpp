@@ -2,7 +2,7 @@
 #include "numeric/round_to_integer.h"
 
 #include "numeric/faults.h"
-#include "numeric/integer_rounding.h"
+#include "numeric/round_magnitude_to_integer.h"
 
 namespace numeric {
 

@@ -5,55 +5,14 @@
 // is the x87 format and runs with 64-bit precision and rounding to nearest; its
 // exceptions are masked, so a fault shows as a raised flag instead of a trap.
 
-#include <cfenv>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "numeric/extended.h"
-#include "numeric/faults.h"
+#include "x87_unit.h"
 
 namespace x87 {
-
-#if defined(__x86_64__) && defined(__GNUC__)
-inline constexpr bool kAvailable = true;
-#else
-inline constexpr bool kAvailable = false;
-#endif
-
-enum class Fault { None, InvalidOp, ZeroDivide, Overflow };
-
-inline const char* Name(Fault f) {
-  switch (f) {
-    case Fault::None: return "none";
-    case Fault::InvalidOp: return "EInvalidOp";
-    case Fault::ZeroDivide: return "EZeroDivide";
-    case Fault::Overflow: return "EOverflow";
-  }
-  return "?";
-}
-
-// The fault the flags raised since the last clear stand for, in the unit's priority.
-inline Fault RaisedFault() {
-  const int flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-  if (flags & FE_INVALID) return Fault::InvalidOp;
-  if (flags & FE_DIVBYZERO) return Fault::ZeroDivide;
-  if (flags & FE_OVERFLOW) return Fault::Overflow;
-  return Fault::None;
-}
-
-// The fault one of our operations raised.
-template <typename Operation>
-Fault FaultOf(Operation&& operation) {
-  try {
-    operation();
-  } catch (const numeric::EInvalidOp&) {
-    return Fault::InvalidOp;
-  } catch (const numeric::EZeroDivide&) {
-    return Fault::ZeroDivide;
-  } catch (const numeric::EOverflow&) {
-    return Fault::Overflow;
-  }
-  return Fault::None;
-}
 
 // The ten bytes of the x87 format; long double is that wide only where kAvailable holds.
 constexpr std::size_t kLongDoubleBytes = sizeof(long double) < 10 ? sizeof(long double) : 10;
@@ -69,13 +28,6 @@ inline numeric::Extended FromLongDouble(long double value) {
   std::array<std::uint8_t, 10> bytes{};
   std::memcpy(bytes.data(), &value, kLongDoubleBytes);
   return numeric::Extended::FromBytes(bytes);
-}
-
-// Keeps the compiler from folding or moving a floating-point operation across the
-// flag tests around it.
-inline long double Opaque(long double x) {
-  __asm__ volatile("" : "+m"(x));
-  return x;
 }
 
 struct Outcome {

@@ -11,22 +11,16 @@
 #include <string>
 #include <string_view>
 
+#include "x87_unit.h"
+
 namespace x87_replica {
 
-#if defined(__x86_64__) && defined(__GNUC__)
-inline constexpr bool kAvailable = true;
-#else
-inline constexpr bool kAvailable = false;
-#endif
-
-enum class FaultKind { None, InvalidOp, ZeroDivide, Overflow };
-
-const char* NameOf(FaultKind fault);
+using x87::Fault;
 
 struct ParseOutcome {
   long double value = 0;
   std::int32_t errorPosition = 0;
-  FaultKind fault = FaultKind::None;
+  Fault fault = Fault::None;
 };
 
 // The number-text parse: the same syntax, value and faults as the core's.
@@ -34,7 +28,7 @@ ParseOutcome ParseDecimal(std::string_view text);
 
 struct CalculationOutcome {
   std::string resultText;  // as it stood at the end, or at the fault
-  FaultKind fault = FaultKind::None;
+  Fault fault = Fault::None;
 };
 
 CalculationOutcome CalculateSampleSize(std::string_view populationText, std::string_view prevalenceText,

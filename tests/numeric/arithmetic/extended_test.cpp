@@ -9,7 +9,8 @@
 
 #include "numeric/extended.h"
 #include "numeric/faults.h"
-#include "tests/numeric/x87_hardware.h"
+#include "extended_hex.h"
+#include "x87_hardware.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ Extended X(const char* text) {
                              significand);
 }
 
-std::string Hex(Extended x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", x.SignExponent(), static_cast<unsigned long long>(x.Significand()));
-  return text;
-}
+using testing_support::Hex;
 
 constexpr const char* kOne = "3FFF:8000000000000000";
 

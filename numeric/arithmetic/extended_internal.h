@@ -2,9 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "numeric/extended.h"
-#include "numeric/wide_arithmetic.h"
+#include "wide_arithmetic.h"
 
 // What the operations share: reading operands into a working form, and rounding a
 // wide exact result back into the format.
@@ -27,6 +28,30 @@ inline OperandClass Classify(Extended x) {
   if (fraction == 0) return OperandClass::Infinity;
   const bool quiet = (significand & 0x4000000000000000ULL) != 0;
   return quiet ? OperandClass::QuietNaN : OperandClass::Invalid;
+}
+
+// The classes of an operation's two operands.
+struct OperandClasses {
+  OperandClass a;
+  OperandClass b;
+  bool Either(OperandClass c) const { return a == c || b == c; }
+};
+
+inline OperandClasses ClassifyOperands(Extended a, Extended b) { return {Classify(a), Classify(b)}; }
+
+[[noreturn]] void RaiseInvalidOperation();
+
+// The quiet NaN an operation with NaN operands gives: the one with the larger
+// significand (between equal ones, the positive one).
+Extended PropagateNaN(Extended a, Extended b);
+
+// The exit that add, multiply and divide share before they look at numbers: an invalid
+// operand raises EInvalidOp, and a quiet NaN operand is passed on as the result. Empty
+// when both operands are numbers (zero, finite or infinite).
+inline std::optional<Extended> NaNOperandResult(Extended a, Extended b, OperandClasses classes) {
+  if (classes.Either(OperandClass::Invalid)) RaiseInvalidOperation();
+  if (classes.Either(OperandClass::QuietNaN)) return PropagateNaN(a, b);
+  return std::nullopt;
 }
 
 // A finite nonzero value as significand × 2^(exponent − 16383 − 63) with the
@@ -84,13 +109,8 @@ inline Extended RoundAndPack(bool negative, std::int32_t exponent, wide::U128 si
   return Extended::FromParts(negative, static_cast<std::uint16_t>(exponent), kept);
 }
 
-// The quiet NaN an operation with NaN operands gives: the one with the larger significand.
-Extended PropagateNaN(Extended a, Extended b);
-
 // Re-encodes a finite value in the form the unit would produce (a zero exponent with
 // a set integer bit becomes exponent 1).
 Extended Canonical(Extended x);
-
-[[noreturn]] void RaiseInvalidOperation();
 
 }  // namespace numeric::internal

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <bit>
 
-#include "numeric/extended_internal.h"
+#include "extended_internal.h"
 
 namespace numeric {
 

@@ -9,16 +9,6 @@
 
 namespace x87_replica {
 
-const char* NameOf(FaultKind fault) {
-  switch (fault) {
-    case FaultKind::None: return "none";
-    case FaultKind::InvalidOp: return "EInvalidOp";
-    case FaultKind::ZeroDivide: return "EZeroDivide";
-    case FaultKind::Overflow: return "EOverflow";
-  }
-  return "?";
-}
-
 // Only on x86-64 is long double ten bytes wide; elsewhere this is never called.
 void BytesOf(long double value, std::uint8_t (&bytes)[10]) {
   std::memset(bytes, 0, sizeof bytes);
@@ -30,22 +20,14 @@ void BytesOf(long double value, std::uint8_t (&bytes)[10]) {
 namespace {
 
 struct Raised {
-  FaultKind fault;
+  Fault fault;
 };
 
-// Forces the value through memory, so that the operation producing it happens before
-// the flag test that follows and is not folded at compile time.
-inline long double Opaque(long double x) {
-  __asm__ volatile("" : "+m"(x));
-  return x;
-}
+using x87::Opaque;
 
 inline void ThrowOnFlags() {
-  const int flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-  if (flags == 0) return;
-  if (flags & FE_INVALID) throw Raised{FaultKind::InvalidOp};
-  if (flags & FE_DIVBYZERO) throw Raised{FaultKind::ZeroDivide};
-  throw Raised{FaultKind::Overflow};
+  const Fault fault = x87::RaisedFault();
+  if (fault != Fault::None) throw Raised{fault};
 }
 
 inline long double Mul(long double a, long double b) {
@@ -134,7 +116,7 @@ ParseOutcome Parse(std::string_view text) {
   bool negative = false;
   if (c.Peek() == '-') negative = true;
   c.Take('+', '-');
-  if (c.AtEnd()) return {a, c.Position(), FaultKind::None};
+  if (c.AtEnd()) return {a, c.Position(), Fault::None};
 
   long long afterPoint = 0;
   bool point = false;
@@ -155,20 +137,20 @@ ParseOutcome Parse(std::string_view text) {
   if (c.Take('e', 'E')) {
     const bool negativeExponent = c.Peek() == '-';
     c.Take('+', '-');
-    if (!c.PeekDigit()) return {a, c.Position(), FaultKind::None};
+    if (!c.PeekDigit()) return {a, c.Position(), Fault::None};
     while (c.PeekDigit()) {
       const int d = c.TakeDigit();
       if (exponent < 100000000000000000LL) exponent = exponent * 10 + d;  // same saturation as the core
     }
     if (negativeExponent) exponent = -exponent;
   }
-  if (!c.AtEnd()) return {a, c.Position(), FaultKind::None};
+  if (!c.AtEnd()) return {a, c.Position(), Fault::None};
   long long n = exponent - afterPoint;
   if (n > 2147483647LL) n = 2147483647LL;
   if (n < -2147483648LL) n = -2147483648LL;
   long double value = Scale(a, static_cast<std::int32_t>(n));
   if (negative) value = -value;
-  return {value, 0, FaultKind::None};
+  return {value, 0, Fault::None};
 }
 
 // The six-byte store, done on the bits of the long double: rounds to 40 bits on the
@@ -187,7 +169,7 @@ long double StoreSixByte(long double x) {
     ++exponent;
   }
   if (exponent - 16254 <= 0) return 0.0L;
-  if (exponent - 16254 >= 256) throw Raised{FaultKind::Overflow};
+  if (exponent - 16254 >= 256) throw Raised{Fault::Overflow};
   const std::uint64_t rounded = k << 24;
   std::memcpy(bytes, &rounded, 8);
   bytes[8] = static_cast<std::uint8_t>(exponent);
@@ -265,7 +247,7 @@ CalculationOutcome CalculateSampleSize(std::string_view populationText, std::str
     std::feclearexcept(FE_ALL_EXCEPT);
     return {calculation.result, raised.fault};
   }
-  return {calculation.result, FaultKind::None};
+  return {calculation.result, Fault::None};
 }
 
 #else

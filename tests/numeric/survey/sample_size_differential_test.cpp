@@ -17,7 +17,7 @@
 
 namespace {
 
-using x87_replica::FaultKind;
+using x87::Fault;
 
 const std::array<const char*, 18> kDesignEffects = {"1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0",
                                                     "5.5", "6.0", "6.5", "7.0", "7.5", "8.0", "8.5", "9.0", "9.5"};
@@ -118,21 +118,13 @@ class TextGenerator {
 
 struct OurOutcome {
   std::string resultText;
-  FaultKind fault = FaultKind::None;
+  Fault fault = Fault::None;
 };
 
 OurOutcome RunOurs(const std::array<std::string, 4>& texts) {
   numeric::StringResultText result;
   OurOutcome outcome;
-  try {
-    numeric::CalculateSampleSize(texts[0], texts[1], texts[2], texts[3], result);
-  } catch (const numeric::EInvalidOp&) {
-    outcome.fault = FaultKind::InvalidOp;
-  } catch (const numeric::EZeroDivide&) {
-    outcome.fault = FaultKind::ZeroDivide;
-  } catch (const numeric::EOverflow&) {
-    outcome.fault = FaultKind::Overflow;
-  }
+  outcome.fault = x87::FaultOf([&] { numeric::CalculateSampleSize(texts[0], texts[1], texts[2], texts[3], result); });
   outcome.resultText = result.Text();
   return outcome;
 }
@@ -164,7 +156,7 @@ bool StoredSizeIsHalfInteger(const std::array<std::string, 4>& texts) {
 }
 
 TEST(SampleSizeAgainstX87, ResultTextAndFaultAgreeOnSeededInputs) {
-  if (!x87_replica::kAvailable) GTEST_SKIP() << "needs the x87 unit (x86-64)";
+  if (!x87::kAvailable) GTEST_SKIP() << "needs the x87 unit (x86-64)";
 
   TextGenerator generate(0x5A3D1E5EEDULL);
   constexpr int kCases = 120000;
@@ -197,53 +189,53 @@ TEST(SampleSizeAgainstX87, ResultTextAndFaultAgreeOnSeededInputs) {
         x87_replica::CalculateSampleSize(texts[0], texts[1], texts[2], texts[3]);
     if (ours.resultText != theirs.resultText || ours.fault != theirs.fault) {
       if (++mismatches <= 10) {
-        ADD_FAILURE() << Shown(texts) << "ours \"" << ours.resultText << "\" " << x87_replica::NameOf(ours.fault)
-                      << ", x87 \"" << theirs.resultText << "\" " << x87_replica::NameOf(theirs.fault);
+        ADD_FAILURE() << Shown(texts) << "ours \"" << ours.resultText << "\" " << x87::Name(ours.fault)
+                      << ", x87 \"" << theirs.resultText << "\" " << x87::Name(theirs.fault);
       }
     }
     ++faults[static_cast<std::size_t>(theirs.fault)];
     if (theirs.resultText == "ERROR") ++errors;
-    if (nearHalf && theirs.fault == FaultKind::None && StoredSizeIsHalfInteger(texts)) ++halfIntegers;
+    if (nearHalf && theirs.fault == Fault::None && StoredSizeIsHalfInteger(texts)) ++halfIntegers;
   }
   EXPECT_EQ(mismatches, 0);
   // The inputs reach every outcome, and many stored sizes lie exactly on a half.
-  EXPECT_GT(faults[static_cast<std::size_t>(FaultKind::Overflow)], 500);
-  EXPECT_GT(faults[static_cast<std::size_t>(FaultKind::ZeroDivide)], 50);
-  EXPECT_GT(faults[static_cast<std::size_t>(FaultKind::InvalidOp)], 500);
+  EXPECT_GT(faults[static_cast<std::size_t>(Fault::Overflow)], 500);
+  EXPECT_GT(faults[static_cast<std::size_t>(Fault::ZeroDivide)], 50);
+  EXPECT_GT(faults[static_cast<std::size_t>(Fault::InvalidOp)], 500);
   EXPECT_GT(errors, 5000);
   EXPECT_GT(halfIntegers, 500);
   std::printf("faults: overflow %d, zero divide %d, invalid %d; ERROR %d; stored half-integers %d\n",
-              faults[static_cast<std::size_t>(FaultKind::Overflow)],
-              faults[static_cast<std::size_t>(FaultKind::ZeroDivide)],
-              faults[static_cast<std::size_t>(FaultKind::InvalidOp)], errors, halfIntegers);
+              faults[static_cast<std::size_t>(Fault::Overflow)],
+              faults[static_cast<std::size_t>(Fault::ZeroDivide)],
+              faults[static_cast<std::size_t>(Fault::InvalidOp)], errors, halfIntegers);
 }
 
 TEST(ParseDecimalAgainstX87, ValuePositionAndFaultAgree) {
-  if (!x87_replica::kAvailable) GTEST_SKIP() << "needs the x87 unit (x86-64)";
+  if (!x87::kAvailable) GTEST_SKIP() << "needs the x87 unit (x86-64)";
 
   TextGenerator generate(0xDEC1A1ULL);
   int mismatches = 0;
   for (int i = 0; i < 200000; ++i) {
     const std::string text = generate.AnyText();
     const x87_replica::ParseOutcome theirs = x87_replica::ParseDecimal(text);
-    FaultKind fault = FaultKind::None;
+    Fault fault = Fault::None;
     numeric::ParsedDecimal ours;
     try {
       ours = numeric::ParseDecimal(text);
     } catch (const numeric::EOverflow&) {
-      fault = FaultKind::Overflow;
+      fault = Fault::Overflow;
     }
     std::uint8_t theirBytes[10];
     x87_replica::BytesOf(theirs.value, theirBytes);
     const auto ourBytes = ours.value.Bytes();
     const bool same = fault == theirs.fault &&
-                      (fault != FaultKind::None ||
+                      (fault != Fault::None ||
                        (ours.errorPosition == theirs.errorPosition &&
                         std::equal(ourBytes.begin(), ourBytes.end(), theirBytes)));
     if (!same && ++mismatches <= 10) {
       ADD_FAILURE() << '"' << text.substr(0, 80) << "\": position " << ours.errorPosition << " vs "
-                    << theirs.errorPosition << ", fault " << x87_replica::NameOf(fault) << " vs "
-                    << x87_replica::NameOf(theirs.fault);
+                    << theirs.errorPosition << ", fault " << x87::Name(fault) << " vs "
+                    << x87::Name(theirs.fault);
     }
   }
   EXPECT_EQ(mismatches, 0);

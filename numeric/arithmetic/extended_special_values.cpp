@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "numeric/extended_internal.h"
+#include "extended_internal.h"
 #include "numeric/faults.h"
 
 namespace numeric::internal {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "numeric/extended_internal.h"
+#include "extended_internal.h"
 
 namespace numeric {
 
@@ -10,10 +10,10 @@ using wide::U128;
 
 // a + b where b carries the sign it enters the sum with.
 Extended AddSigned(Extended a, Extended b) {
-  const OperandClass ca = internal::Classify(a);
-  const OperandClass cb = internal::Classify(b);
-  if (ca == OperandClass::Invalid || cb == OperandClass::Invalid) internal::RaiseInvalidOperation();
-  if (ca == OperandClass::QuietNaN || cb == OperandClass::QuietNaN) return internal::PropagateNaN(a, b);
+  const internal::OperandClasses classes = internal::ClassifyOperands(a, b);
+  if (const auto nan = internal::NaNOperandResult(a, b, classes)) return *nan;
+  const OperandClass ca = classes.a;
+  const OperandClass cb = classes.b;
   if (ca == OperandClass::Infinity) {
     if (cb == OperandClass::Infinity && a.IsNegative() != b.IsNegative()) internal::RaiseInvalidOperation();
     return a;

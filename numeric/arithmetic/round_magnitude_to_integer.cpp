@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "numeric/integer_rounding.h"
+#include "numeric/round_magnitude_to_integer.h"
 
 namespace numeric {
 

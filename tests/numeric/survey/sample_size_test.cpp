@@ -11,6 +11,7 @@
 #include "numeric/sample_size.h"
 #include "numeric/sample_size_formula.h"
 #include "recording_result_text.h"
+#include "x87_unit.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(CalculateSampleSize, ErrorIsWrittenOnceForEachRejectedTypedInput) {
   }
 }
 
-enum class Fault { ZeroDivide, InvalidOp, Overflow };
+using x87::Fault;
 
 struct FaultCase {
   Texts texts;
@@ -111,35 +112,18 @@ struct FaultCase {
   Writes writes;  // up to the fault
 };
 
-// Runs the calculation and reports which fault ended it, checking its message.
-std::optional<Fault> FaultOf(const Texts& texts, RecordingResultText& result) {
-  try {
-    Calculate(texts, result);
-  } catch (const numeric::EZeroDivide& f) {
-    EXPECT_STREQ(f.what(), "Floating point division by zero");
-    return Fault::ZeroDivide;
-  } catch (const numeric::EInvalidOp& f) {
-    EXPECT_STREQ(f.what(), "Invalid floating point operation");
-    return Fault::InvalidOp;
-  } catch (const numeric::EOverflow& f) {
-    EXPECT_STREQ(f.what(), "Floating point overflow");
-    return Fault::Overflow;
-  }
-  return std::nullopt;
-}
-
 TEST(CalculateSampleSize, FaultsLeaveTheResultTextAsItStoodAndTheNextCallWorks) {
   const FaultCase cases[] = {
-      {{"0", "2", "0.5", "1.0"}, Fault::ZeroDivide, {""}},         // step 13
-      {{"0", "0", "0.5", "1.0"}, Fault::InvalidOp, {""}},          // step 13, 0/0
-      {{"5000", "0", "0", "1.0"}, Fault::InvalidOp, {""}},         // step 15, 0/0
-      {{"5000", "2", "0", "0"}, Fault::InvalidOp, {""}},           // step 15
-      {{"5000", "100", "0", "1.0"}, Fault::InvalidOp, {""}},       // step 15, Q = 0
-      {{"3000000000", "2", "0", "1.0"}, Fault::InvalidOp, {""}},   // step 17, n = 3000000000
-      {{"1e30", "50", "1e-20", "1.0"}, Fault::InvalidOp, {""}},    // step 17, n about 1e30
-      {{"5000", "1e20", "0.5", "1.0"}, Fault::Overflow, {""}},     // step 11, X about -3.8e40
-      {{"-9604", "50", "1", "1.0"}, Fault::ZeroDivide, {""}},      // step 15: r = -1, s = 0
-      // step 16: r = -2^-100, E² = 2^-100 + 2^-138, so q = 9604 × 2^138
+      {{"0", "2", "0.5", "1.0"}, Fault::ZeroDivide, {""}},         // X / N
+      {{"0", "0", "0.5", "1.0"}, Fault::InvalidOp, {""}},          // X / N, 0 / 0
+      {{"5000", "0", "0", "1.0"}, Fault::InvalidOp, {""}},         // X / (E² + X / N), 0 / 0
+      {{"5000", "2", "0", "0"}, Fault::InvalidOp, {""}},           // X / (E² + X / N)
+      {{"5000", "100", "0", "1.0"}, Fault::InvalidOp, {""}},       // X / (E² + X / N), Q = 0
+      {{"3000000000", "2", "0", "1.0"}, Fault::InvalidOp, {""}},   // rounding of n, n = 3000000000
+      {{"1e30", "50", "1e-20", "1.0"}, Fault::InvalidOp, {""}},    // rounding of n, n about 1e30
+      {{"5000", "1e20", "0.5", "1.0"}, Fault::Overflow, {""}},     // store of X, X about -3.8e40
+      {{"-9604", "50", "1", "1.0"}, Fault::ZeroDivide, {""}},      // X / (E² + X / N): r = -1, s = 0
+      // store of n: r = -2^-100, E² = 2^-100 + 2^-138, so q = 9604 × 2^138
       {{"-12174516364591915171974337584431104", "50", "8.8817841970174081947279796665e-16", "1.0"},
        Fault::Overflow, {""}},
       {{"1e39", "2", "0.5", "1.0"}, Fault::Overflow, {""}},        // store of N
@@ -154,7 +138,7 @@ TEST(CalculateSampleSize, FaultsLeaveTheResultTextAsItStoodAndTheNextCallWorks) 
   };
   for (const auto& c : cases) {
     RecordingResultText result("1880");
-    EXPECT_EQ(FaultOf(c.texts, result), c.fault) << c.texts;
+    EXPECT_EQ(x87::FaultOf([&] { Calculate(c.texts, result); }), c.fault) << c.texts;
     EXPECT_EQ(result.Writes(), c.writes) << c.texts;
 
     Calculate({"5000", "2", "0.5", "1.0"}, result);
@@ -174,7 +158,7 @@ void ExpectAbout(const numeric::Extended& value, const std::string& about, const
   EXPECT_EQ(exact.substr(0, about.size() - 1), about.substr(0, about.size() - 1)) << what << ": " << exact;
 }
 
-TEST(EvaluateSampleSize, DefaultsGoThroughTheStatedIntermediateValues) {
+TEST(EvaluateSampleSize, DefaultsFormTheseIntermediateValues) {
   const numeric::SampleSizeSteps steps = numeric::EvaluateSampleSize(StoredInputs({"5000", "2", "0.5", "1.0"}));
   EXPECT_EQ(ExactDecimal(steps.complement), "98");
   ExpectAbout(steps.t3, "752.9536000000000000032", "t3");
@@ -244,7 +228,7 @@ TEST(EvaluateSampleSize, ComplementIsStoredBeforeItEntersTheProduct) {
   EXPECT_TRUE(SameBits(steps.t2, steps.t1 * numeric::ToExtended(steps.complement)));
 }
 
-TEST(EvaluateSampleSize, LargeAndTinyInputsStoreAsStated) {
+TEST(EvaluateSampleSize, LargeTinyAndRejectedInputsStoreAsTheyParse) {
   const numeric::SampleSizeInputs big = StoredInputs({"1e38", "2", "0.5", "1.0"});
   EXPECT_EQ(ExactDecimal(big.population), "99999999999991818610061493230523908096");
   const numeric::SampleSizeInputs tiny = StoredInputs({"5000", "1e-39", "0.5", "1.0"});

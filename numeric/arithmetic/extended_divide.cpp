@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "numeric/extended_internal.h"
+#include "extended_internal.h"
 #include "numeric/faults.h"
 
 namespace numeric {
@@ -35,10 +35,10 @@ U128 QuotientWithRemainderBits(std::uint64_t dividend, std::uint64_t divisor) {
 }  // namespace
 
 Extended Divide(Extended a, Extended b) {
-  const OperandClass ca = internal::Classify(a);
-  const OperandClass cb = internal::Classify(b);
-  if (ca == OperandClass::Invalid || cb == OperandClass::Invalid) internal::RaiseInvalidOperation();
-  if (ca == OperandClass::QuietNaN || cb == OperandClass::QuietNaN) return internal::PropagateNaN(a, b);
+  const internal::OperandClasses classes = internal::ClassifyOperands(a, b);
+  if (const auto nan = internal::NaNOperandResult(a, b, classes)) return *nan;
+  const OperandClass ca = classes.a;
+  const OperandClass cb = classes.b;
   const bool negative = a.IsNegative() != b.IsNegative();
   if (ca == OperandClass::Infinity) {
     if (cb == OperandClass::Infinity) internal::RaiseInvalidOperation();

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "numeric/integer_rounding.h"
+#include "numeric/round_magnitude_to_integer.h"
 #include "numeric/power_of_ten_tables.h"
 #include "numeric/scale_by_power_of_ten.h"
 

@@ -8,19 +8,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/numeric/extended_operands.h"
-#include "tests/numeric/x87_hardware.h"
+#include "extended_operands.h"
+#include "extended_hex.h"
+#include "x87_hardware.h"
 
 namespace {
 
 using numeric::Extended;
 
-std::string Hex(Extended x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", x.SignExponent(),
-                static_cast<unsigned long long>(x.Significand()));
-  return text;
-}
+using testing_support::Hex;
 
 long PairsPerOperation() {
   const char* configured = std::getenv("EXTENDED_DIFFERENTIAL_PAIRS");  // longer runs by hand
