@@ -41,6 +41,8 @@ async function start() {
   $('FrmSampleSize').removeAttribute('data-loading');
   $('Loading').hidden = true;
   dialog.activate();
+  // The frame that first paints the working dialog: what the page's benchmark times.
+  requestAnimationFrame(() => performance.mark('samplesize-dialog-shown'));
   new BatchPanel(document, new URL('batch-worker.js', import.meta.url));
   window.samplesizeDialog = dialog; // for the page's own tests and for the curious
 }
