@@ -38,7 +38,6 @@ async function start() {
   quit = makeQuit(dialog);
   $('CloseBox').addEventListener('click', () => dialog.BtnQuitClick());
   bindDialogKeys($('FrmSampleSize'));
-  $('FrmSampleSize').removeAttribute('data-loading');
   $('Loading').hidden = true;
   dialog.activate();
   // The frame that first paints the working dialog: what the page's benchmark times.
@@ -48,6 +47,9 @@ async function start() {
 }
 
 start().catch((error) => {
-  $('Loading').textContent = `The calculator could not start: ${error.message}`;
-  $('Loading').setAttribute('role', 'alert');
+  const notice = $('Loading');
+  notice.textContent = `The calculator could not start: ${error.message}`;
+  notice.setAttribute('role', 'alert');
+  notice.style.animation = 'none';
+  notice.style.visibility = 'visible';
 });
