@@ -6,7 +6,6 @@ using toolkit::TButton;
 using toolkit::TColor;
 using toolkit::TEdit;
 using toolkit::TFont;
-using toolkit::TGlyph;
 using toolkit::TLabel;
 using toolkit::TSpinButton;
 
@@ -17,24 +16,6 @@ namespace {
 const TFont kFormFont{.name = "System", .height = 13, .bold = false, .color = TColor::WindowText};
 const TFont kLabelFont{.name = "System", .height = 13, .bold = true, .color = TColor::Black};
 const TFont kEditFont{.name = "Courier New", .height = 16, .bold = true, .color = TColor::Black};
-
-// 9 x 6 pixels, 4 bits each: 0 black, 3 olive (transparent, from the bottom-left pixel).
-const TGlyph kUpGlyph{
-    "333333333",
-    "333303333",
-    "333000333",
-    "330000033",
-    "300000003",
-    "333333333",
-};
-const TGlyph kDownGlyph{
-    "333333333",
-    "300000003",
-    "330000033",
-    "333000333",
-    "333303333",
-    "333333333",
-};
 
 }  // namespace
 
@@ -99,8 +80,7 @@ TFrmSampleSize::TFrmSampleSize() {
 
   SpinDesignEffect = new TSpinButton(*this);
   SpinDesignEffect->SetBounds(276, 116, 20, 26);
-  SpinDesignEffect->SetUpGlyph(kUpGlyph);
-  SpinDesignEffect->SetDownGlyph(kDownGlyph);
+  // Its up and down arrows are the spin control's own.
   SpinDesignEffect->SetTabOrder(3);
   SpinDesignEffect->SetAccessibleHalfNames("Design effect up", "Design effect down");
   SpinDesignEffect->OnUpClick = Bind(this, &TFrmSampleSize::SpinDesignEffectUpClick);

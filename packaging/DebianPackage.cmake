@@ -14,8 +14,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "cross-sectional survey that estimates a prevalence, from the population size,\n"
     "the estimated prevalence, the maximum acceptable error and the design effect.\n"
     "samplesize-calc gives the same numbers on the command line, one at a time or\n"
-    "for a whole CSV table. The arithmetic reproduces 80-bit extended precision and\n"
-    "six-byte reals in software, so every computer gives the same digits.")
+    "for a whole CSV table. The arithmetic is done in 80-bit extended precision,\n"
+    "with every kept value rounded to a six-byte real, in software, so every\n"
+    "computer gives the same digits.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -28,8 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries (Qt 6, the C++ run time, libcsv) from the programs' own links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET samplesize)
-  # The dialog's faces: Cantarell stands in for "System", Liberation Mono for "Courier New".
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-cantarell, fonts-liberation | fonts-liberation2")
+  # The dialog's faces: Cantarell stands in for "System", Liberation Mono for "Courier New";
+  # and Qt's X11 platform plugin, which the Qt libraries only recommend.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-cantarell, fonts-liberation | fonts-liberation2, qt6-qpa-plugins")
 endif()
 
 include(CPack)

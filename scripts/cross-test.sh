@@ -8,8 +8,10 @@
 #
 #   scripts/cross-test.sh [--native-build DIR] [--targets "aarch64 s390x"] [--rows N] [--seed S]
 #
-#   --native-build DIR  a native build tree whose cli/samplesize-calc is compared against
-#                       (built there if missing); default: build/cross-native, made here
+#   --native-build DIR  a native build tree, configured with the tests on, whose
+#                       cli/samplesize-calc is compared against and whose
+#                       tests/cross/generate_batch_cases writes the cases (both brought up
+#                       to date there); default: build/cross-native, made here
 #   --targets LIST      any of aarch64 (arm64), s390x (64-bit big-endian), armhf (32-bit
 #                       ARM, where the arithmetic runs on its two-word 128-bit type);
 #                       default: "aarch64 s390x armhf"
@@ -17,7 +19,7 @@
 #   --seed S            seed of the random cases (default 20240601)
 #
 # Trees: build/cross-<target> (cross build), build/cross-<target>-sysroot (the target's
-# GoogleTest and libcsv), build/cross-cases (generator, cases and outputs of each run).
+# GoogleTest and libcsv), build/cross-cases (the cases and the outputs of each run).
 # Exits 0 only when every check of every target passed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,41 +52,31 @@ expected_skip_reason="x87 unit"
 
 jobs=2
 started=$SECONDS
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+# shellcheck source=SCRIPTDIR/lib/install-missing.sh
+source "$root/scripts/lib/install-missing.sh"
 
 # ---- what this needs ---------------------------------------------------------------
 
 # Host tools: the native compiler and build tools, the cross compilers, qemu. The
 # targets' libraries are not installed: installing multiarch libraries ties the target's
 # libc6 to the host's exact version, which the archive does not always have for every
-# architecture. Their -dev packages are unpacked into a private sysroot instead (below).
+# architecture. Their -dev packages are unpacked into a private sysroot instead (below),
+# from the package lists of the targets' architectures, which are added here.
 install_host_packages() {
-  local packages=(g++ cmake ninja-build libcli11-dev libcsv-dev qemu-user)
-  for t in $targets; do packages+=("g++-${triplet[$t]}"); done
-  local missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  local update=${#missing[@]}
+  bash "$root/scripts/install-deps.sh" cross || return 1
+  local update=0
   for t in $targets; do
     local arch=${debian_arch[$t]}
     if ! { dpkg --print-architecture; dpkg --print-foreign-architectures; } | grep -qx "$arch"; then
       echo "Adding package architecture $arch (for the target's package lists)"
-      "${sudo_cmd[@]}" dpkg --add-architecture "$arch"
+      as_root dpkg --add-architecture "$arch"
       update=1
     fi
   done
   target_candidates || update=1  # an architecture whose package lists were never fetched
   if ((update)); then
-    "${sudo_cmd[@]}" apt-get update -qq
+    apt_get update -qq
     target_candidates || { echo "the archive has no libgtest-dev or libcsv-dev for one of: $targets" >&2; return 1; }
-  fi
-  if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    mkdir -p build
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
-      "${missing[@]}" >build/cross-install.log || { tail -20 build/cross-install.log; return 1; }
   fi
 }
 
@@ -194,15 +186,15 @@ not_run_tests() {
     }' "$1"
 }
 
+# The native build tree: its samplesize-calc is what the targets are compared against,
+# and its generate_batch_cases writes the cases. Both are brought up to date there.
 native_tree() {
   local dir=${native_build:-$root/build/cross-native}
   if [ -z "$native_build" ] && [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSAMPLESIZE_WERROR=ON \
-      -DSAMPLESIZE_GUI=OFF -DSAMPLESIZE_BENCH=OFF -DSAMPLESIZE_TESTS=OFF >/dev/null
+      -DSAMPLESIZE_GUI=OFF -DSAMPLESIZE_BENCH=OFF -DSAMPLESIZE_TESTS=ON >/dev/null
   fi
-  if [ -z "$native_build" ] || [ ! -x "$dir/cli/samplesize-calc" ]; then
-    cmake --build "$dir" -j "$jobs" --target samplesize-calc >&2
-  fi
+  cmake --build "$dir" -j "$jobs" --target samplesize-calc generate_batch_cases >&2
   echo "$dir"
 }
 
@@ -219,7 +211,8 @@ cross_target() {
   fi
   if ! cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$tc" \
          -DCMAKE_PREFIX_PATH="$root/build/cross-$t-sysroot/usr" -DCMAKE_BUILD_TYPE=Release \
-         -DSAMPLESIZE_WERROR=ON -DSAMPLESIZE_GUI=OFF -DSAMPLESIZE_BENCH=OFF >"$dir.configure.log" 2>&1 ||
+         -DSAMPLESIZE_WERROR=ON -DSAMPLESIZE_GUI=OFF -DSAMPLESIZE_BENCH=OFF -DSAMPLESIZE_TESTS=ON \
+         >"$dir.configure.log" 2>&1 ||
      ! cmake --build "$dir" -j "$jobs" --target tests/numeric/all cli/all; then
     [ -f "$dir.configure.log" ] && tail -20 "$dir.configure.log"
     report "$t" "build" FAIL "configure or build failed" $((SECONDS - begin))
@@ -277,25 +270,24 @@ report host "packages" ok "cross compilers, qemu-user" $((SECONDS - begin))
 echo "== native samplesize-calc and the batch cases"
 begin=$SECONDS
 mkdir -p build/cross-cases
-generator=build/cross-cases/generate_batch_cases
-if [ ! -x "$generator" ] || [ tests/cross/generate_batch_cases.cpp -nt "$generator" ] || [ tools/split_mix64.h -nt "$generator" ]; then
-  g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Werror \
-    -I. tests/cross/generate_batch_cases.cpp -o "$generator"
+rm -f build/cross-cases/native-* build/cross-cases/*-batch build/cross-cases/*-single
+if ! native_dir=$(native_tree) || [ ! -x "$native_dir/cli/samplesize-calc" ] ||
+   [ ! -x "$native_dir/tests/cross/generate_batch_cases" ]; then
+  report native "samplesize-calc" FAIL "it or the case generator could not be built; no target run" $((SECONDS - begin))
+  printf '%s\n' "${summary[@]}"
+  echo "cross-test: $passed passed, $failed failed"
+  exit 1
 fi
+generator=$native_dir/tests/cross/generate_batch_cases
 cases=$root/build/cross-cases/cases.csv
 singles=$root/build/cross-cases/cases-single.txt
 "$generator" batch "$rows" "$seed" >"$cases"
 "$generator" single >"$singles"
 case_count=$(($(grep -c '' "$cases") - 1))
 single_count=$(($(grep -c '' "$singles") / 4))
-rm -f build/cross-cases/native-* build/cross-cases/*-batch build/cross-cases/*-single
-if native_dir=$(native_tree) && [ -x "$native_dir/cli/samplesize-calc" ]; then
-  run_batch build/cross-cases/native-batch "$native_dir/cli/samplesize-calc"
-  run_singles build/cross-cases/native-single "$native_dir/cli/samplesize-calc"
-  report native "samplesize-calc" ok "$native_dir/cli/samplesize-calc" $((SECONDS - begin))
-else
-  report native "samplesize-calc" FAIL "could not be built" $((SECONDS - begin))
-fi
+run_batch build/cross-cases/native-batch "$native_dir/cli/samplesize-calc"
+run_singles build/cross-cases/native-single "$native_dir/cli/samplesize-calc"
+report native "samplesize-calc" ok "$native_dir/cli/samplesize-calc" $((SECONDS - begin))
 
 for t in $targets; do cross_target "$t"; done
 

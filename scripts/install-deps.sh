@@ -1,29 +1,42 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages that building, running and testing need.
-# Only what is missing is installed; a machine that has everything is left alone.
+# Installs the Debian packages that building, running and testing need; only what is
+# missing is installed.
+#
+#   scripts/install-deps.sh [GROUP...]      (no group: all of them)
+#
+#   build    what the build itself needs (a packager's build dependencies; make for
+#            CMake's default generator, ninja for the one the scripts use)
+#   run      what the dialog needs at run time beyond its libraries: its two faces
+#   test     the test and benchmark libraries and tools: GoogleTest, Google Benchmark,
+#            a virtual X display and the tools that drive and observe it, Python with
+#            D-Bus and the accessibility bus, clang for the fuzz targets
+#   package  building the Debian package (dpkg-shlibdeps, and file, which CPack runs to
+#            find the programs), lintian, and the validators and tools of its test
+#   cross    the cross compilers and qemu of scripts/cross-test.sh
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/lib/install-missing.sh
+source "$here/lib/install-missing.sh"
 
-packages=(
-  g++ cmake ninja-build pkg-config dpkg-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev libcsv-dev
-  qt6-base-dev qt6-base-dev-tools libqt6test6
-  fonts-liberation fonts-cantarell fonts-dejavu-core
-  xvfb xauth x11-utils xdotool imagemagick
-  python3 python3-dbus dbus at-spi2-core
-  clang libclang-rt-14-dev
+declare -A group=(
+  [build]="g++ make cmake ninja-build pkg-config qt6-base-dev libcli11-dev libcsv-dev libxcb1-dev"
+  [run]="fonts-liberation fonts-cantarell"
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev libqt6test6 fonts-dejavu-core
+          xvfb xauth x11-utils xdotool imagemagick python3 python3-dbus dbus at-spi2-core
+          clang libclang-rt-14-dev"
+  [package]="dpkg-dev file lintian desktop-file-utils appstream man-db
+             xvfb xauth x11-utils xdotool imagemagick"
+  [cross]="g++ cmake ninja-build libcli11-dev libcsv-dev libgtest-dev qemu-user
+           g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-arm-linux-gnueabihf"
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+groups=("$@")
+((${#groups[@]})) || groups=(build run test package cross)
+packages=()
+for g in "${groups[@]}"; do
+  [ -n "${group[$g]:-}" ] || { echo "unknown group: $g (build, run, test, package, cross)" >&2; exit 64; }
+  read -r -d '' -a listed <<<"${group[$g]}" || true  # every line of the group
+  packages+=("${listed[@]}")
 done
-
-if ((${#missing[@]})); then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_missing "${packages[@]}"

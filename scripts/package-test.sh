@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package from a configured build directory, installs it with dpkg, checks
-# what it installed (both programs, the dialog under Xvfb, the desktop entry, the metainfo,
-# the manual page, the icons), then purges it and checks that its files are gone.
+# Builds the Debian package from a configured build directory, checks it with lintian (an
+# error fails the test), installs it with dpkg, checks what it installed (both programs, the
+# dialog under Xvfb, the desktop entry, the metainfo, the manual pages, the icons, the
+# copyright file and the changelog), then purges it and checks that its files are gone.
 # Usage: scripts/package-test.sh <build directory>      (as root, or as a user with sudo)
 set -euo pipefail
 
@@ -12,20 +13,11 @@ if (($# != 1)) || [ ! -f "$1/CMakeCache.txt" ]; then
 fi
 build=$(cd "$1" && pwd)
 
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-
-# The validators and tools the checks use; only what is missing is installed.
-tools=(dpkg-dev desktop-file-utils appstream man-db xvfb xauth x11-utils xdotool imagemagick)
-missing=()
-for p in "${tools[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/lib/install-missing.sh
+source "$here/lib/install-missing.sh"
+# The package's own build step, lintian, and the validators and tools the checks use.
+bash "$here/install-deps.sh" package
 
 package=samplesize
 title="Sample Size Calculation for X-Sectional Surveys"
@@ -53,7 +45,7 @@ installed() { dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ins
 # Whatever happens, the machine is left without the package.
 cleanup() {
   if dpkg-query -W "$package" >/dev/null 2>&1 && [ -z "${purged:-}" ]; then
-    "${sudo_cmd[@]}" dpkg --purge "$package" >/dev/null 2>&1 || true
+    as_root dpkg --purge "$package" >/dev/null 2>&1 || true
   fi
 }
 trap cleanup EXIT
@@ -64,12 +56,21 @@ cmake --build "$build" --target package
 check "package version is the project's ($version)" \
   test "$(dpkg-deb -f "$deb" Version)" = "$version"
 
+echo "== lintian"
+# Errors fail the test; warnings are shown. (As root lintian says it would rather not be.)
+run_lintian() {
+  local report rc=0
+  report=$(lintian --fail-on error --display-info "$deb" 2>&1) || rc=$?
+  grep -v 'running with root privileges' <<<"$report" || true
+  return "$rc"
+}
+check "lintian finds no error in $(basename "$deb")" run_lintian
+
 echo "== Installing $deb"
 if installed; then echo "note: $package was installed already; the test replaces and then purges it"; fi
-if ! "${sudo_cmd[@]}" dpkg -i "$deb"; then
+if ! as_root dpkg -i "$deb"; then
   echo "dpkg could not configure $package; installing its dependencies"
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -f -y -qq ||
-    { "${sudo_cmd[@]}" apt-get update -qq && DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -f -y -qq; }
+  apt_get install -f -y -qq || { apt_get update -qq && apt_get install -f -y -qq; }
 fi
 if ! installed; then
   fail "dpkg installs $package"
@@ -83,12 +84,25 @@ calc=/usr/bin/samplesize-calc
 dialog=/usr/bin/samplesize
 desktop=/usr/share/applications/samplesize.desktop
 manual=/usr/share/man/man1/samplesize-calc.1.gz
+dialog_manual=/usr/share/man/man1/samplesize.1.gz
+docs=/usr/share/doc/$package
 metainfo=$(printf '%s\n' "${package_files[@]}" | grep '^/usr/share/metainfo/.*\.metainfo\.xml$' || true)
 
 echo "== Installed files"
-for f in "$calc" "$dialog" "$desktop" "$manual" "$metainfo"; do
+for f in "$calc" "$dialog" "$desktop" "$manual" "$dialog_manual" "$metainfo" "$docs/copyright" "$docs/changelog.gz"; do
   check "installed: ${f:-a metainfo file}" test -n "$f" -a -f "$f"
 done
+# The copyright file in the machine-readable format, the project under MIT with its text.
+copyright_is_machine_readable() {
+  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$docs/copyright" &&
+    grep -q '^Upstream-Name: samplesize$' "$docs/copyright" &&
+    grep -A1 '^Files: \*$' "$docs/copyright" | grep -q '^Copyright: ' &&
+    grep -q '^License: MIT$' "$docs/copyright" &&
+    grep -q '^ Permission is hereby granted, free of charge' "$docs/copyright"
+}
+check "$docs/copyright: machine-readable, the project under MIT" copyright_is_machine_readable
+check "$docs/changelog.gz: newest entry is $package ($version)" \
+  bash -c "zcat '$docs/changelog.gz' | head -n 1 | grep -q '^$package ($version) '"
 for size in 16 32 48 64 128 256; do
   icon=/usr/share/icons/hicolor/${size}x${size}/apps/samplesize.png
   check "icon ${size}x${size} in the hicolor theme" \
@@ -152,19 +166,21 @@ launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:
 check "metainfo launches the installed desktop entry ($launchable)" test -f "/usr/share/applications/$launchable"
 check "desktop entry's Icon is the installed theme icon" \
   test "$(sed -n 's/^Icon=//p' "$desktop")" = samplesize
-render_manual() {
+render_manual() {  # render_manual <page> <its NAME line>
   local page warnings
   warnings=$(mktemp)
-  page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>"$warnings") || { cat "$warnings"; rm -f "$warnings"; return 1; }
+  page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>"$warnings") || { cat "$warnings"; rm -f "$warnings"; return 1; }
   if [ -s "$warnings" ]; then cat "$warnings"; rm -f "$warnings"; return 1; fi
   rm -f "$warnings"
-  grep -q 'samplesize-calc - sample size of a cross-sectional prevalence survey' <<<"$page" &&
-    grep -q '^EXIT STATUS' <<<"$page"
+  grep -q -F "$2" <<<"$page" && grep -q '^EXIT STATUS' <<<"$page"
 }
-check "man -l $manual renders without warnings" render_manual
+check "man -l $manual renders without warnings" \
+  render_manual "$manual" "samplesize-calc - sample size of a cross-sectional prevalence survey"
+check "man -l $dialog_manual renders without warnings" \
+  render_manual "$dialog_manual" "samplesize - dialog for the sample size of a cross-sectional prevalence"
 
 echo "== Removing the package"
-if "${sudo_cmd[@]}" dpkg --purge "$package"; then
+if as_root dpkg --purge "$package"; then
   purged=1
   check "dpkg --purge $package" true
 else
@@ -174,7 +190,7 @@ check "package no longer known to dpkg" bash -c "! dpkg-query -W '$package' >/de
 left=()
 for f in "${package_files[@]}"; do [ -e "$f" ] && left+=("$f"); done
 check "its ${#package_files[@]} files are gone${left:+ (left: ${left[*]})}" test "${#left[@]}" -eq 0
-check "its data directory /usr/share/samplesize is gone" test ! -e /usr/share/samplesize
+check "its documentation directory $docs is gone" test ! -e "$docs"
 
 summary
 ((${#failed[@]} == 0))

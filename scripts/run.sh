@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh build run
 
 cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release -DSAMPLESIZE_TESTS=OFF -DSAMPLESIZE_BENCH=OFF
 cmake --build build/run -j "$(nproc)" --target samplesize

@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything with warnings as errors, and runs every
 # test: once in an optimised build, once with address and undefined-behaviour sanitizers.
+# The tests and benchmarks are off in a plain build; here they are turned on, and the
+# configure step stops when a tool they need is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,9 +17,9 @@ build_and_test() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-build_and_test build/release -DCMAKE_BUILD_TYPE=Release
+build_and_test build/release -DCMAKE_BUILD_TYPE=Release -DSAMPLESIZE_TESTS=ON -DSAMPLESIZE_BENCH=ON
 # The same numbers on other CPUs: aarch64, big-endian s390x and 32-bit ARM under qemu.
 bash scripts/cross-test.sh --native-build build/release
 # The Debian package: built, installed with dpkg, checked, purged.
 bash scripts/package-test.sh build/release
-build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSAMPLESIZE_SANITIZE=ON -DSAMPLESIZE_BENCH=OFF
+build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSAMPLESIZE_SANITIZE=ON -DSAMPLESIZE_TESTS=ON -DSAMPLESIZE_BENCH=OFF

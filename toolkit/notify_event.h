@@ -12,10 +12,6 @@ namespace toolkit {
 using TObject = QObject;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-}  // namespace toolkit
-
-namespace toolkit {
-
 // An event bound to a handler method of a form.
 template <class Form>
 TNotifyEvent Bind(Form* form, void (Form::*handler)(TObject* Sender)) {

@@ -7,6 +7,7 @@
 #include <qdrawutil.h>
 
 #include "toolkit/form.h"
+#include "toolkit/glyph.h"
 #include "toolkit/handler_entry.h"
 #include "toolkit/out_of_resources.h"
 #include "toolkit/spin_accessibility.h"
@@ -16,14 +17,29 @@ namespace toolkit {
 
 namespace {
 
-// The arrows the control shows when it is given no glyphs: black on olive (transparent).
-const TGlyph& DefaultUpGlyph() {
-  static const TGlyph glyph{"333333333", "333303333", "333000333", "330000033", "300000003", "333333333"};
+// The arrows of the halves, 9 x 6 pixels: 0 black, 3 olive (transparent, from the
+// bottom-left pixel).
+const TGlyph& UpArrow() {
+  static const TGlyph glyph{
+      "333333333",
+      "333303333",
+      "333000333",
+      "330000033",
+      "300000003",
+      "333333333",
+  };
   return glyph;
 }
 
-const TGlyph& DefaultDownGlyph() {
-  static const TGlyph glyph{"333333333", "300000003", "330000033", "333000333", "333303333", "333333333"};
+const TGlyph& DownArrow() {
+  static const TGlyph glyph{
+      "333333333",
+      "300000003",
+      "330000033",
+      "333000333",
+      "333303333",
+      "333333333",
+  };
   return glyph;
 }
 
@@ -42,9 +58,7 @@ void DrawFocusRect(QPainter& painter, const QRect& rect) {
 
 TSpinButton::TSpinButton(TForm& owner)
     : QWidget(&owner),
-      TControl(owner, *this, {.tabStop = true, .onClick = false}),
-      upGlyph_(DefaultUpGlyph()),
-      downGlyph_(DefaultDownGlyph()) {
+      TControl(owner, *this, {.tabStop = true, .onClick = false}) {
   UseTimer(MakeSystemTimer());
   InstallSpinAccessibility();
 }
@@ -55,16 +69,6 @@ void TSpinButton::SetAccessibleHalfNames(std::string_view up, std::string_view d
 }
 
 TSpinButton::~TSpinButton() { ReleaseCapture(this); }
-
-void TSpinButton::SetUpGlyph(const TGlyph& glyph) {
-  upGlyph_ = glyph.IsEmpty() ? DefaultUpGlyph() : glyph;
-  update();
-}
-
-void TSpinButton::SetDownGlyph(const TGlyph& glyph) {
-  downGlyph_ = glyph.IsEmpty() ? DefaultDownGlyph() : glyph;
-  update();
-}
 
 void TSpinButton::UseTimer(std::unique_ptr<TTimer> timer) {
   timer_ = std::move(timer);
@@ -95,7 +99,7 @@ void TSpinButton::Press(const QPoint& at) {
   focusMark_ = half;
   if (!hasFocus()) setFocus(Qt::MouseFocusReason);
   update();
-  if (!timer_->Start(kFirstRepeatMs)) throw EOutOfResources();  // and the press is not taken
+  StartRepeat(kFirstRepeatMs);
   pressedHalf_ = half;
   pointerOverPressed_ = true;
   SetCapture(this);
@@ -108,8 +112,15 @@ void TSpinButton::Release(const QPoint& at) {
 }
 
 void TSpinButton::Expire() {
-  timer_->Start(kRepeatMs);
+  StartRepeat(kRepeatMs);
   if (const std::optional<TSpinHalf> half = ShownPressed()) Click(*half);
+}
+
+// Without a timer the press cannot repeat: it ends, and nothing stays pressed or fires.
+void TSpinButton::StartRepeat(int intervalMs) {
+  if (timer_->Start(intervalMs)) return;
+  CancelMode();
+  throw EOutOfResources();
 }
 
 void TSpinButton::CancelMode() {
@@ -182,7 +193,7 @@ void TSpinButton::PaintHalf(QPainter& painter, TSpinHalf half) const {
   const bool pressed = ShownPressed() == half;
   const int shift = pressed ? 1 : 0;
   qDrawWinButton(&painter, rect, palette(), pressed, &palette().brush(QPalette::Button));
-  const TGlyph& glyph = GlyphOf(half);
+  const TGlyph& glyph = half == TSpinHalf::Up ? UpArrow() : DownArrow();
   painter.drawImage(rect.left() + (rect.width() - glyph.Width()) / 2 + shift,
                     rect.top() + (rect.height() - glyph.Height()) / 2 + shift, glyph.Image());
   if (hasFocus() && focusMark_ == half) DrawFocusRect(painter, rect.adjusted(3, 3, -3, -3).translated(shift, shift));

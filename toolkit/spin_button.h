@@ -10,7 +10,6 @@
 
 #include "toolkit/capture.h"
 #include "toolkit/control.h"
-#include "toolkit/glyph.h"
 #include "toolkit/notify_event.h"
 #include "toolkit/timer.h"
 
@@ -20,14 +19,17 @@ enum class TSpinHalf { Up, Down };
 
 // Two small push buttons stacked in one control: the upper half takes the top half of the
 // rows (rounded down), the lower half the rest and the upper half's last row, which thus
-// belongs to both and, for the mouse, to the lower half. Each bears its glyph centred,
-// moved one pixel right and down while it is pressed. The half holding the focus mark
-// shows a dotted rectangle while the control has the keyboard focus.
+// belongs to both and, for the mouse, to the lower half. Each bears its black arrow,
+// pointing away from the other half, centred, moved one pixel right and down while it is
+// pressed. The half holding the focus mark shows a dotted rectangle while the control has
+// the keyboard focus.
 //
 // A left press on a half shows it pressed and keeps the mouse for it; the release over the
 // half fires its event. While the press is held the half fires 400 ms after the press and
-// every 100 ms after that, whenever it is shown pressed (the pointer over it). Up and Down
-// move the focus mark to their half and fire it; space fires the half with the mark.
+// every 100 ms after that, whenever it is shown pressed (the pointer over it); with no
+// timer left for that, at the press or at a repeat, the press ends as the fault
+// EOutOfResources. Up and Down move the focus mark to their half and fire it; space fires
+// the half with the mark.
 class TSpinButton : public QWidget, public TControl, private TCaptureHolder {
  public:
   static constexpr int kFirstRepeatMs = 400;
@@ -36,8 +38,6 @@ class TSpinButton : public QWidget, public TControl, private TCaptureHolder {
   explicit TSpinButton(TForm& owner);
   ~TSpinButton() override;
 
-  void SetUpGlyph(const TGlyph& glyph);
-  void SetDownGlyph(const TGlyph& glyph);
   // The repeat timer; the system's unless another is given (as tests do).
   void UseTimer(std::unique_ptr<TTimer> timer);
 
@@ -69,14 +69,12 @@ class TSpinButton : public QWidget, public TControl, private TCaptureHolder {
   void Press(const QPoint& at);
   void Release(const QPoint& at);
   void Expire();
+  void StartRepeat(int intervalMs);
   void CancelMode() override;
   void Click(TSpinHalf half);
   bool IsOver(TSpinHalf half, const QPoint& at) const;
   void PaintHalf(class QPainter& painter, TSpinHalf half) const;
-  const TGlyph& GlyphOf(TSpinHalf half) const { return half == TSpinHalf::Up ? upGlyph_ : downGlyph_; }
 
-  TGlyph upGlyph_;
-  TGlyph downGlyph_;
   QString upName_;
   QString downName_;
   std::unique_ptr<TTimer> timer_;

@@ -22,8 +22,6 @@ class SystemTimer final : public QObject, public TTimer {
     id_ = 0;
   }
 
-  bool IsActive() const override { return id_ != 0; }
-
  protected:
   void timerEvent(QTimerEvent* event) override {
     if (event->timerId() != id_ || !OnTimer) return;

@@ -12,10 +12,9 @@ class TTimer {
   virtual ~TTimer() = default;
 
   // Starts the timer, or restarts it, with `intervalMs` until each expiry. Returns false when
-  // the system has no timer left.
+  // the system has no timer left; the timer is then stopped.
   virtual bool Start(int intervalMs) = 0;
   virtual void Stop() = 0;
-  virtual bool IsActive() const = 0;
 
   std::function<void()> OnTimer;
 };

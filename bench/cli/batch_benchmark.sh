@@ -65,7 +65,8 @@ if [ "$r_ready" = yes ]; then
   row "R data.table fread/fwrite, one thread" "$wall" "$(cat "$work/dt.last")"
   wall=$(best_of_three "$work/base" Rscript "$here/base_r_batch.R" "$work/rows.csv" "$work/base.csv")
   row "base R read.csv/write.csv" "$wall" "$(cat "$work/base.last")"
-  # R computes in doubles without the legacy rounding points; say how often that shows.
+  # R computes in doubles, without the extended precision and the rounding to six-byte
+  # reals at fixed points; say how often that shows.
   differ=$(paste -d, <(cut -d, -f5 "$work/ours.csv") <(cut -d, -f5 "$work/dt.csv") |
            awk -F, 'NR > 1 && $1 != $2 { n++ } END { print n + 0 }')
   echo "rows where R's double-precision result differs from samplesize-calc's: $differ"

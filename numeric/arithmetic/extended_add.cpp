@@ -12,8 +12,7 @@ using wide::U128;
 Extended AddSigned(Extended a, Extended b) {
   const internal::OperandClasses classes = internal::ClassifyOperands(a, b);
   if (const auto nan = internal::NaNOperandResult(a, b, classes)) return *nan;
-  const OperandClass ca = classes.a;
-  const OperandClass cb = classes.b;
+  const auto [ca, cb] = classes;
   if (ca == OperandClass::Infinity) {
     if (cb == OperandClass::Infinity && a.IsNegative() != b.IsNegative()) internal::RaiseInvalidOperation();
     return a;

@@ -37,8 +37,7 @@ U128 QuotientWithRemainderBits(std::uint64_t dividend, std::uint64_t divisor) {
 Extended Divide(Extended a, Extended b) {
   const internal::OperandClasses classes = internal::ClassifyOperands(a, b);
   if (const auto nan = internal::NaNOperandResult(a, b, classes)) return *nan;
-  const OperandClass ca = classes.a;
-  const OperandClass cb = classes.b;
+  const auto [ca, cb] = classes;
   const bool negative = a.IsNegative() != b.IsNegative();
   if (ca == OperandClass::Infinity) {
     if (cb == OperandClass::Infinity) internal::RaiseInvalidOperation();

@@ -9,14 +9,12 @@ using wide::U128;
 Extended Multiply(Extended a, Extended b) {
   const internal::OperandClasses classes = internal::ClassifyOperands(a, b);
   if (const auto nan = internal::NaNOperandResult(a, b, classes)) return *nan;
-  const OperandClass ca = classes.a;
-  const OperandClass cb = classes.b;
   const bool negative = a.IsNegative() != b.IsNegative();
-  if (ca == OperandClass::Infinity || cb == OperandClass::Infinity) {
-    if (ca == OperandClass::Zero || cb == OperandClass::Zero) internal::RaiseInvalidOperation();
+  if (classes.Either(OperandClass::Infinity)) {
+    if (classes.Either(OperandClass::Zero)) internal::RaiseInvalidOperation();
     return Extended::Infinity(negative);
   }
-  if (ca == OperandClass::Zero || cb == OperandClass::Zero) return Extended::Zero(negative);
+  if (classes.Either(OperandClass::Zero)) return Extended::Zero(negative);
 
   const internal::Unpacked x = internal::Unpack(a);
   const internal::Unpacked y = internal::Unpack(b);

@@ -90,7 +90,9 @@ std::string Decimal(std::int64_t value, int decimals) {
   if (decimals > 0) {
     if (digits.size() <= static_cast<std::size_t>(decimals))
       digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
-    digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+    // A character, not a one-character literal: at -O3 GCC 12 takes a literal copied into
+    // a string for a copy that may overlap itself (a false -Wrestrict).
+    digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
   }
   return (value < 0 ? "-" : "") + digits;
 }
@@ -180,8 +182,9 @@ Fields WithExtremes(Random& random) {
   Fields fields = Realistic(random);
   const std::size_t count = 1 + random.Below(2);
   for (std::size_t i = 0; i < count; ++i) fields[random.Below(4)] = Extreme(random);
-  if (random.OneIn(8)) fields[0] = "0";
-  if (random.OneIn(8)) fields[2] = "0";
+  // Moved in, not assigned from the literal: the false -Wrestrict of Decimal otherwise.
+  if (random.OneIn(8)) fields[0] = std::string("0");
+  if (random.OneIn(8)) fields[2] = std::string("0");
   return fields;
 }
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "toolkit/handler_entry.h"
 #include "toolkit/timer.h"
 
 namespace toolkit {
@@ -11,17 +12,17 @@ namespace toolkit {
 class FakeTimer final : public TTimer {
  public:
   bool Start(int intervalMs) override {
-    if (!available) return false;
-    starts.push_back(intervalMs);
-    active_ = true;
-    return true;
+    active_ = available;
+    if (active_) starts.push_back(intervalMs);
+    return active_;
   }
   void Stop() override { active_ = false; }
-  bool IsActive() const override { return active_; }
+  bool IsActive() const { return active_; }
 
-  // One expiry, as the message loop would deliver it while the timer runs.
+  // One expiry, as the message loop would deliver it while the timer runs: a fault raised
+  // in it ends the expiry's handling and is reported.
   void Expire() {
-    if (active_ && OnTimer) OnTimer();
+    if (active_ && OnTimer) Guarded(OnTimer);
   }
   void Expire(int times) {
     for (int i = 0; i < times; ++i) Expire();

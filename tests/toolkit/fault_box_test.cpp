@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "numeric/faults.h"
 #include "toolkit/application.h"
 #include "toolkit/capture.h"
 #include "toolkit/edit.h"
@@ -89,43 +89,72 @@ TEST(FaultBox, ShowsTheMessageByTheFullStopRuleUnderTheProgramTitleWithOneOkButt
   }
 }
 
-TEST(FaultBox, ReceivesAFaultFromAHandlerAndTheRestOfTheHandlerIsAbandoned) {
-  bool resumed = false;
-  const SeenBox seen = ShowAndRead([&] {
-    Fire([&](TObject*) {
-      throw numeric::EZeroDivide();
-      resumed = true;
-    }, nullptr);
-  });
-  ASSERT_TRUE(seen.shown);
-  EXPECT_EQ(seen.text, "Floating point division by zero.");
-  EXPECT_FALSE(resumed);
-}
-
-TEST(FaultBox, ReceivesFaultsOfOtherKindsToo) {
-  EXPECT_EQ(ShowAndRead([] { Fire([](TObject*) { throw EOutOfResources(); }, nullptr); }).text,
-            "Not enough timers available.");
-  EXPECT_EQ(ShowAndRead([] { Fire([](TObject*) { throw std::runtime_error("Some other failure"); }, nullptr); }).text,
-            "Some other failure.");
+// A fault raised in a handler, as the controls fire their events.
+template <class Fault>
+void RaiseInHandler(const Fault& fault) {
+  Fire([&](TObject*) { throw fault; }, nullptr);
 }
 
 // A widget whose own handling of an event raises a fault, outside any handler.
 class FaultyWidget : public QWidget {
  protected:
   bool event(QEvent* event) override {
-    if (event->type() == QEvent::User) throw numeric::EInvalidOp();
+    if (event->type() == QEvent::User) throw MessageFault("Raised by the widget itself");
     return QWidget::event(event);
   }
 };
 
-TEST(FaultBox, ReceivesAFaultThatEscapesAControlsOwnHandlingOfAnEvent) {
+struct ReachCase {
+  const char* where;
+  std::function<void()> raise;
+  const char* shown;
+};
+
+TEST(FaultBox, ReceivesFaultsOfEveryKindFromHandlersAndFromAControlsOwnHandlingOfAnEvent) {
   FaultyWidget widget;
+  const ReachCase cases[] = {
+      {"a fault in a handler", [] { RaiseInHandler(MessageFault("Raised in a handler")); }, "Raised in a handler."},
+      {"the toolkit's own fault in a handler", [] { RaiseInHandler(EOutOfResources()); },
+       "Not enough timers available."},
+      {"another exception in a handler", [] { RaiseInHandler(std::runtime_error("Some other failure")); },
+       "Some other failure."},
+      {"a fault in a control's own handling of an event",
+       [&widget] {
+         QEvent event(QEvent::User);
+         QApplication::sendEvent(&widget, &event);
+       },
+       "Raised by the widget itself."},
+  };
+  for (const ReachCase& c : cases) {
+    const SeenBox seen = ShowAndRead(c.raise);
+    ASSERT_TRUE(seen.shown) << c.where;
+    EXPECT_EQ(seen.text, c.shown) << c.where;
+  }
+}
+
+// Fails its check with a fault, as a calculation does on inputs it cannot take.
+void Check(bool holds) {
+  if (!holds) throw MessageFault("The check failed");
+}
+
+TEST(FaultBox, AFaultEndsItsHandlerWhereItArisesAndTheNextEventIsHandledAsUsual) {
+  std::vector<std::string> steps;
+  const auto handler = [&steps](TObject* sender) {
+    const std::string name = sender->objectName().toStdString();
+    steps.push_back(name + " begins");
+    Check(name != "faulty");
+    steps.push_back(name + " ends");
+  };
+  QObject faulty, next;
+  faulty.setObjectName("faulty");
+  next.setObjectName("next");
   const SeenBox seen = ShowAndRead([&] {
-    QEvent event(QEvent::User);
-    QApplication::sendEvent(&widget, &event);
+    Fire(handler, &faulty);
+    Fire(handler, &next);
   });
   ASSERT_TRUE(seen.shown);
-  EXPECT_EQ(seen.text, "Invalid floating point operation.");
+  EXPECT_EQ(seen.text, "The check failed.");
+  EXPECT_EQ(steps, (std::vector<std::string>{"faulty begins", "next begins", "next ends"}));
 }
 
 class Holder final : public TCaptureHolder {
@@ -138,10 +167,11 @@ class Holder final : public TCaptureHolder {
 TEST(FaultBox, TellsTheHolderOfTheMouseToGiveItUpBeforeTheBoxIsShown) {
   Holder holder;
   SetCapture(&holder);
-  ASSERT_TRUE(ShowAndRead([] { Fire([](TObject*) { throw numeric::EOverflow(); }, nullptr); }).shown);
+  const auto raise = [] { RaiseInHandler(MessageFault("Overflow")); };
+  ASSERT_TRUE(ShowAndRead(raise).shown);
   EXPECT_EQ(holder.cancels, 1);
   EXPECT_FALSE(holder.boxUpWhenCancelled);
-  ASSERT_TRUE(ShowAndRead([] { Fire([](TObject*) { throw numeric::EOverflow(); }, nullptr); }).shown);
+  ASSERT_TRUE(ShowAndRead(raise).shown);
   EXPECT_EQ(holder.cancels, 1);  // released by the first cancel
 }
 
@@ -172,7 +202,7 @@ TEST(FaultBox, IsOwnedByTheMainFormWhichIsActiveAgainAfterwardsWithTheFocusWhere
   form->second->setFocus(Qt::MouseFocusReason);
   form->second->setCursorPosition(2);
 
-  const SeenBox seen = ShowAndRead([] { Fire([](TObject*) { throw numeric::EZeroDivide(); }, nullptr); });
+  const SeenBox seen = ShowAndRead([] { RaiseInHandler(MessageFault("Division by zero")); });
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(seen.owner, form);
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }));

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "tests/toolkit/fake_timer.h"
+#include "tests/toolkit/fault_capture.h"
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
-#include "tests/toolkit/fault_capture.h"
 #include "toolkit/spin_button.h"
 
 namespace toolkit {
@@ -148,14 +148,25 @@ TEST_F(SpinButtonTest, ALeftPressMovesTheFocusMarkAndTakesTheKeyboardFocus) {
   EXPECT_EQ(form.clicks, "DD");
 }
 
-TEST_F(SpinButtonTest, NoTimerLeftReportsEOutOfResourcesAndLeavesNothingPressed) {
-  FaultCapture faults;
-  form.timer->available = false;
-  Press(upper);
-  EXPECT_EQ(faults.messages, (std::vector<std::string>{"Not enough timers available"}));
-  EXPECT_FALSE(form.spin->ShownPressed().has_value());
-  Release(upper);
-  EXPECT_EQ(form.clicks, "");  // the press was the fault; the release of it fires nothing
+TEST_F(SpinButtonTest, NoTimerLeftAtThePressOrAtARepeatReportsEOutOfResourcesAndEndsThePress) {
+  for (const bool atRepeat : {false, true}) {
+    SCOPED_TRACE(atRepeat ? "no timer left at a repeat" : "no timer left at the press");
+    FaultCapture faults;
+    form.timer->available = atRepeat;
+    Press(upper);
+    form.timer->available = false;
+    form.timer->Expire();
+    EXPECT_EQ(faults.messages, (std::vector<std::string>{"Not enough timers available"}));
+    EXPECT_FALSE(form.spin->ShownPressed().has_value());
+    EXPECT_FALSE(form.timer->IsActive());
+    Release(upper);
+    EXPECT_EQ(form.clicks, "");  // the fault ended the press; neither the expiry nor its release fires
+    form.timer->available = true;
+    Press(upper);
+    Release(upper);
+    EXPECT_EQ(form.clicks, "U");  // the next press is a press like any other
+    form.clicks.clear();
+  }
 }
 
 struct KeyCase {

@@ -10,6 +10,7 @@
 #include "numeric/extended.h"
 #include "numeric/faults.h"
 #include "extended_hex.h"
+#include "expect_fault.h"
 #include "x87_hardware.h"
 
 namespace {
@@ -116,12 +117,7 @@ TEST(ExtendedArithmetic, FaultsCarryTheirMessages) {
   EXPECT_STREQ(numeric::EZeroDivide().what(), "Floating point division by zero");
   EXPECT_STREQ(numeric::EOverflow().what(), "Floating point overflow");
   EXPECT_STREQ(numeric::EUnderflow().what(), "Floating point underflow");
-  try {
-    (void)(X(kOne) / Extended());
-    FAIL() << "no fault";
-  } catch (const numeric::EMathError& fault) {
-    EXPECT_STREQ(fault.ClassName(), "EZeroDivide");
-  }
+  EXPECT_EQ(ExpectFault<numeric::EZeroDivide>([] { return X(kOne) / Extended(); }), "Floating point division by zero");
 }
 
 TEST(ExtendedConstruction, FromTenBytes) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "exact_value.h"
+#include "expect_fault.h"
 #include "numeric/faults.h"
 #include "numeric/round_to_integer.h"
 
@@ -52,12 +53,9 @@ TEST(RoundToInteger, RaisesInvalidOperationOutsideTheInt32Range) {
       {"NaN", Extended::FromParts(false, 0x7FFF, 0xC000000000000000ULL), 0},
   };
   for (const auto& c : cases) {
-    try {
-      const std::int32_t result = numeric::RoundToInteger(c.value);
-      ADD_FAILURE() << c.what << " gave " << result;
-    } catch (const numeric::EInvalidOp& fault) {
-      EXPECT_STREQ(fault.what(), "Invalid floating point operation");
-    }
+    EXPECT_EQ(ExpectFault<numeric::EInvalidOp>([&] { return numeric::RoundToInteger(c.value); }),
+              "Invalid floating point operation")
+        << c.what;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "exact_value.h"
+#include "expect_fault.h"
 #include "numeric/faults.h"
 #include "numeric/six_byte_real.h"
 
@@ -112,12 +113,9 @@ TEST(ToSixByteReal, OverflowsFromTwoToThe127MinusTwoToThe86Upward) {
   for (const auto& c : cases) {
     const SixByteReal before = SixByteReal::FromBytes({0x81, 0, 0, 0, 0, 0});
     SixByteReal destination = before;
-    try {
-      destination = numeric::ToSixByteReal(c.value);
-      ADD_FAILURE() << c.what << " stored as " << HexBytes(destination);
-    } catch (const numeric::EOverflow& fault) {
-      EXPECT_STREQ(fault.what(), "Floating point overflow");
-    }
+    EXPECT_EQ(ExpectFault<numeric::EOverflow>([&] { return destination = numeric::ToSixByteReal(c.value); }),
+              "Floating point overflow")
+        << c.what;
     EXPECT_EQ(destination, before) << c.what;
   }
 }

@@ -1,6 +1,12 @@
 # SPDX-License-Identifier: MIT
-# The program icon at the icon theme's larger sizes, written at build time from the 32 x 32
-# image's pixel table (app/ installs the 16 and 32 pixel images).
+# The program icon in the hicolor icon theme: the 16 and 32 pixel images as app/icon holds
+# them, and the larger sizes written at build time from the 32 x 32 image's pixel table.
+# (app/icon/samplesize.ico is not installed: nothing on the system reads it.)
+foreach(size 16 32)
+  install(FILES ${PROJECT_SOURCE_DIR}/app/icon/samplesize-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME samplesize.png)
+endforeach()
+
 set(SAMPLESIZE_SCALED_ICON_SIZES 48 64 128 256)
 
 add_executable(scaled_icon_writer scaled_icon_writer.cpp)
