@@ -24,7 +24,7 @@ fi
 
 # The native side of the comparisons.
 if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSAMPLESIZE_GUI=OFF -DSAMPLESIZE_TESTS=OFF >/dev/null
+  cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSAMPLESIZE_GUI=OFF -DSAMPLESIZE_TESTS=OFF -DSAMPLESIZE_BENCH=ON >/dev/null
 fi
 cmake --build "$native" -j "$(nproc)" --target samplesize-calc samplesize-generate-rows >/dev/null
 generator=$root/build/web/generate_batch_cases

@@ -18,7 +18,7 @@ if [ ! -d "$tools/node_modules" ] || ! cmp -s web/package-lock.json "$tools/pack
   (cd "$tools" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 fi
 [ -f "$native/CMakeCache.txt" ] || cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DSAMPLESIZE_GUI=OFF -DSAMPLESIZE_TESTS=OFF >/dev/null
+  -DSAMPLESIZE_GUI=OFF -DSAMPLESIZE_TESTS=OFF -DSAMPLESIZE_BENCH=ON >/dev/null
 cmake --build "$native" -j "$(nproc)" --target sample_size_bench samplesize-generate-rows samplesize-calc >/dev/null
 
 echo "== size, gzip -9"
