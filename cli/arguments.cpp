@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "cli/calculation.h"
+#include "batch/calculation.h"
 #include "version.h"
 
 namespace cli {

@@ -6,7 +6,8 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_run.h"
-#include "cli/exit_codes.h"
+#include "batch/exit_codes.h"
+#include "batch/messages.h"
 #include "cli/single_run.h"
 
 namespace {
@@ -16,8 +17,8 @@ void Print(std::string_view text, std::FILE* stream) { std::fwrite(text.data(), 
 // A result that never reached its reader is no success.
 int CheckedOutput(int exitCode) {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return exitCode;
-  std::fprintf(stderr, "samplesize-calc: cannot write the output: %s\n", std::strerror(errno));
-  return cli::kExitRejectedInput;
+  Print(cli::MessageLine(std::string("cannot write the output: ") + std::strerror(errno)), stderr);
+  return cli::kExitReadWriteFailure;
 }
 
 int Run(const cli::Arguments& arguments) {
@@ -36,7 +37,7 @@ int Run(const cli::Arguments& arguments) {
     case Mode::kUsageError:
       break;
   }
-  std::fprintf(stderr, "samplesize-calc: %s\n", arguments.problem.c_str());
+  Print(cli::MessageLine(arguments.problem), stderr);
   Print(cli::UsageText(), stderr);
   Print("Try 'samplesize-calc --help' for more information.\n", stderr);
   return cli::kExitUsage;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "cli/single_run.h"
 
-#include "cli/calculation.h"
-#include "cli/diagnostics.h"
-#include "cli/exit_codes.h"
+#include "batch/calculation.h"
+#include "batch/diagnostics.h"
+#include "batch/exit_codes.h"
+#include "batch/messages.h"
+#include "numeric/sample_size.h"
 
 namespace cli {
 
@@ -12,9 +14,7 @@ namespace {
 constexpr std::array<const char*, 3> kTypedInputNames = {"population", "prevalence",
                                                          "max_error"};
 
-void ReportLine(std::FILE* err, const std::string& message) {
-  std::fprintf(err, "samplesize-calc: %s\n", message.c_str());
-}
+void ReportLine(std::FILE* err, const std::string& message) { std::fputs(MessageLine(message).c_str(), err); }
 
 // Says which of the typed inputs are not numbers, and where.
 void ReportRejectedInputs(const std::array<std::string, 4>& texts, std::FILE* err) {
@@ -28,7 +28,7 @@ void ReportRejectedInputs(const std::array<std::string, 4>& texts, std::FILE* er
 
 int RunSingle(const std::array<std::string, 4>& texts, std::FILE* out, std::FILE* err) {
   const CalculationOutcome outcome = Calculate({texts[0], texts[1], texts[2], texts[3]});
-  const bool rejected = outcome.resultText == kErrorText;
+  const bool rejected = outcome.resultText == numeric::kErrorText;
 
   if (rejected) ReportRejectedInputs(texts, err);
   if (const auto warning = DesignEffectWarning(texts[3])) ReportLine(err, *warning);

@@ -10,7 +10,6 @@ namespace numeric {
 
 namespace {
 
-constexpr std::string_view kErrorText = "ERROR";
 constexpr std::size_t kResultLength = 10;
 
 // Parses and stores one typed input; the store comes first, so a value beyond the

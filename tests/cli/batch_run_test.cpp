@@ -8,23 +8,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "batch_cases.h"
 #include "program_run.h"
 
 namespace cli_test {
 namespace {
-
-struct BatchCase {
-  std::string name;
-  std::string input;
-  std::string out;
-  std::string err;
-  int exitCode;
-};
 
 void ExpectBatches(const std::vector<BatchCase>& cases, const std::vector<std::string>& arguments = {"--batch"}) {
   for (const BatchCase& c : cases) {
@@ -36,174 +28,127 @@ void ExpectBatches(const std::vector<BatchCase>& cases, const std::vector<std::s
   }
 }
 
-// As a spreadsheet saves it: CR LF, quoted fields with commas, quotes and line
-// breaks, the columns in another order, an extra column, no design_effect column.
-const BatchCase kSpreadsheetFile = {
-    "spreadsheet file",
-    "region,max_error,prevalence,population,note\r\n"
-    "North,0.5,2,5000,\"Shops, schools and \"\"the market\"\"\r\nsecond line\"\r\n"
-    "South,2,20,5488,\r\n"
-    "East,0.5,2\r\n"
-    "West,0.5,2,0,zero population\r\n"
-    "\"Centre, old town\",0.5,2,abc,\r\n"
-    "Hills,0.5,\"2\"x,5000,\r\n"
-    "Lake,2,80,5488,\"\"\"quoted\"\"\"\r\n"
-    "Coast,0.5,2,5000, padded \r\n",
-    "region,max_error,prevalence,population,note,sample_size,fault\r\n"
-    "North,0.5,2,5000,\"Shops, schools and \"\"the market\"\"\r\nsecond line\",1880,\r\n"
-    "South,2,20,5488,,1200,\r\n"
-    "West,0.5,2,0,zero population,,Floating point division by zero.\r\n"
-    "\"Centre, old town\",0.5,2,abc,,ERROR,\r\n"
-    "Lake,2,80,5488,\"\"\"quoted\"\"\",1200,\r\n"
-    "Coast,0.5,2,5000,\" padded \",1880,\r\n",
-    "samplesize-calc: line 5: malformed row: 3 fields where the header has 5\n"
-    "samplesize-calc: line 8: malformed row: a quote is out of place in field 3\n",
-    1};
+TEST(BatchRun, SpreadsheetFileKeepsEveryRowInOrder) { ExpectBatches({SpreadsheetFile()}); }
 
-TEST(BatchRun, SpreadsheetFileKeepsEveryRowInOrder) { ExpectBatches({kSpreadsheetFile}); }
+TEST(BatchRun, DesignEffectColumnIsAnyText) { ExpectBatches(DesignEffectCases()); }
 
-TEST(BatchRun, DesignEffectColumnIsAnyText) {
-  ExpectBatches({{"design effects, with a byte-order mark and no final line break",
-                  "\xEF\xBB\xBFpopulation,prevalence,max_error,design_effect\n"
-                  "5000,2,0.5,1.5\n"
-                  "5000,2,0.5,\n"
-                  "5000,2,0.5,\"1,5\"\n"
-                  "6174,90,1,2.5\n"
-                  "5000,2,0,\n"
-                  "abc,2,1e39,1.0\n"
-                  "\n"
-                  "5000,50,0.5,1.0",
-                  "\xEF\xBB\xBFpopulation,prevalence,max_error,design_effect,sample_size,fault\n"
-                  "5000,2,0.5,1.5,2373,\n"
-                  "5000,2,0.5,,0,\n"
-                  "5000,2,0.5,\"1,5\",1880,\n"
-                  "6174,90,1,2.5,3602,\n"
-                  "5000,2,0,,,Invalid floating point operation.\n"
-                  "abc,2,1e39,1.0,ERROR,Floating point overflow.\n"
-                  "5000,50,0.5,1.0,4424,\n",
-                  "samplesize-calc: line 3: warning: design_effect \"\" is not a number (position 1)\n"
-                  "samplesize-calc: line 4: warning: design_effect \"1,5\" is not a number (position 2)\n"
-                  "samplesize-calc: line 6: warning: design_effect \"\" is not a number (position 1)\n",
-                  0}});
-}
+TEST(BatchRun, TextsAreTakenAsWritten) { ExpectBatches(TextCases()); }
 
-TEST(BatchRun, TextsAreTakenAsWritten) {
-  ExpectBatches({{"blanks are part of the text",
-                  "population,prevalence,max_error\n"
-                  "  5000,+2,.5\n"
-                  "5000 ,2,0.5\n"
-                  "\"-5000\",2,0.5\n",
-                  "population,prevalence,max_error,sample_size,fault\n"
-                  "\"  5000\",+2,.5,1880,\n"
-                  "\"5000 \",2,0.5,ERROR,\n"
-                  "-5000,2,0.5,7574,\n",
-                  "", 0}});
-}
+TEST(BatchRun, MalformedRowsAreReportedWithTheirLineNumbers) { ExpectBatches(MalformedRowCases()); }
 
-TEST(BatchRun, MalformedRowsAreReportedWithTheirLineNumbers) {
-  ExpectBatches({
-      {"quote not closed at the end of the input",
-       "population,prevalence,max_error\n"
-       "5000,2,0.5\n"
-       "5488,20,\"2\n"
-       "5000,2,0.5\n",
-       "population,prevalence,max_error,sample_size,fault\n"
-       "5000,2,0.5,1880,\n",
-       "samplesize-calc: line 3: malformed row: a quoted field is not closed at the end of the input\n", 1},
-      {"lines counted through quoted line breaks and a broken quoted field",
-       "population,prevalence,max_error,note\n"
-       "5000,2,0.5,\"a\nb\"x\n"
-       "5488,20,2,\"c\r\nd\ne\"\n"
-       "1,2\n"
-       "5000,2,0.5,last\n",
-       "population,prevalence,max_error,note,sample_size,fault\n"
-       "5488,20,2,\"c\r\nd\ne\",1200,\n"
-       "5000,2,0.5,last,1880,\n",
-       "samplesize-calc: line 2: malformed row: a quote is out of place in field 4\n"
-       "samplesize-calc: line 7: malformed row: 2 fields where the header has 4\n",
-       1},
-      {"old-style CR line ends",
-       "population,prevalence,max_error\r5000,2,0.5\r5000,2\r5488,20,2\r",
-       "population,prevalence,max_error,sample_size,fault\r\n"
-       "5000,2,0.5,1880,\r\n"
-       "5488,20,2,1200,\r\n",
-       "samplesize-calc: line 3: malformed row: 2 fields where the header has 3\n", 1},
-      {"too many fields",
-       "population,prevalence,max_error\n5000,2,0.5,1\n5000,2,0.5\n",
-       "population,prevalence,max_error,sample_size,fault\n5000,2,0.5,1880,\n",
-       "samplesize-calc: line 2: malformed row: 4 fields where the header has 3\n", 1},
-  });
-}
+TEST(BatchRun, LinesAreCountedThroughEveryKindOfLineEnd) { ExpectBatches(LineEndCases()); }
 
-TEST(BatchRun, OverlongRowIsMalformedAndReadingGoesOn) {
-  const std::string longText(3 << 19, 'x');
-  const std::string nearlyLongest = std::string(500000, ',') + std::string(500000, 'y');
-  ExpectBatches({{"a field of 1.5 MiB",
-                  "population,prevalence,max_error,note\n"
-                  "5000,2,0.5,\"" + longText + "\"\n"
-                  "5488,20,2," + longText + "\n"
-                  "5000,2,0.5,\"" + nearlyLongest + "\"\n",
-                  "population,prevalence,max_error,note,sample_size,fault\n"
-                  "5000,2,0.5,\"" + nearlyLongest + "\",1880,\n",
-                  "samplesize-calc: line 2: malformed row: the row has more than 1048576 bytes or 65536 fields\n"
-                  "samplesize-calc: line 3: malformed row: the row has more than 1048576 bytes or 65536 fields\n",
-                  1}});
-}
+TEST(BatchRun, OverlongRowIsMalformedAndReadingGoesOn) { ExpectBatches({OverlongRows()}); }
 
-TEST(BatchRun, HeaderThatCannotBeUsedStopsBeforeAnyOutput) {
-  ExpectBatches({
-      {"sample_size column",
-       "population,prevalence,max_error,sample_size\n5000,2,0.5,1\n", "",
-       "samplesize-calc: line 1: the input already has a column \"sample_size\", which the output adds; "
-       "rename or remove it\n", 1},
-      {"fault column",
-       "fault,population,prevalence,max_error\n,5000,2,0.5\n", "",
-       "samplesize-calc: line 1: the input already has a column \"fault\", which the output adds; "
-       "rename or remove it\n", 1},
-      {"no max_error column",
-       "population,prevalence,maximum_error\n5000,2,0.5\n", "",
-       "samplesize-calc: line 1: the header names no column \"max_error\" (it needs population, "
-       "prevalence, max_error and optionally design_effect)\n", 1},
-      {"a column twice",
-       "population,prevalence,max_error,population\n5000,2,0.5,5000\n", "",
-       "samplesize-calc: line 1: the column \"population\" appears twice\n", 1},
-      {"header after blank lines, malformed",
-       "\n\r\n\"population,prevalence,max_error\n", "",
-       "samplesize-calc: line 3: the header row is malformed: a quoted field is not closed at the end of "
-       "the input\n", 1},
-      {"empty input", "\n\n", "",
-       "samplesize-calc: the input is empty; it needs a header row naming population, prevalence and "
-       "max_error\n", 1},
-  });
-}
+TEST(BatchRun, HeaderThatCannotBeUsedStopsBeforeAnyOutput) { ExpectBatches(RefusedHeaderCases()); }
 
-TEST(BatchRun, HeaderOnlyGivesHeaderOnly) {
-  ExpectBatches({{"names with blanks around them", " population , prevalence,max_error\r\n",
-                  "\" population \",\" prevalence\",max_error,sample_size,fault\r\n", "", 0}});
-}
+TEST(BatchRun, HeaderOnlyGivesHeaderOnly) { ExpectBatches(HeaderOnlyCases()); }
+
+// A temporary file, removed at the end of the test.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& text) {
+    const int fd = ::mkstemp(path_);
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+      ADD_FAILURE() << "cannot write " << path_;
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  ~TempFile() { ::unlink(path_); }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  std::string Path() const { return path_; }
+
+ private:
+  char path_[40] = "/tmp/samplesize-calc-test-XXXXXX";
+};
 
 TEST(BatchRun, ReadsAFileStandardInputOrDash) {
-  char path[] = "/tmp/samplesize-calc-test-XXXXXX";
-  const int fd = ::mkstemp(path);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::write(fd, kSpreadsheetFile.input.data(), kSpreadsheetFile.input.size()),
-            static_cast<ssize_t>(kSpreadsheetFile.input.size()));
-  ::close(fd);
-
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--batch", path}, {path, "--batch"}, {"--batch", "-"}}) {
-    SCOPED_TRACE(testing::PrintToString(arguments));
-    const ProgramRun run = RunCalc(arguments, arguments[1] == "-" ? kSpreadsheetFile.input : "");
-    EXPECT_EQ(run.out, kSpreadsheetFile.out);
-    EXPECT_EQ(run.err, kSpreadsheetFile.err);
-    EXPECT_EQ(run.exitCode, 1);
+  std::string path;
+  {
+    const TempFile file(SpreadsheetFile().input);
+    path = file.Path();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--batch", path}, {path, "--batch"}, {"--batch", "-"}}) {
+      SCOPED_TRACE(testing::PrintToString(arguments));
+      const ProgramRun run = RunCalc(arguments, arguments[1] == "-" ? SpreadsheetFile().input : "");
+      EXPECT_EQ(run.out, SpreadsheetFile().out);
+      EXPECT_EQ(run.err, SpreadsheetFile().err);
+      EXPECT_EQ(run.exitCode, 1);
+    }
   }
-  ::unlink(path);
-
   const ProgramRun missing = RunCalc({"--batch", path});
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err, std::string("samplesize-calc: cannot open ") + path + ": No such file or directory\n");
+  EXPECT_EQ(missing.err, "samplesize-calc: cannot open " + path + ": No such file or directory\n");
   EXPECT_EQ(missing.exitCode, 1);
+}
+
+// A directory opens but cannot be read: that alone is reported, not an empty input.
+TEST(BatchRun, InputThatCannotBeReadIsReportedAlone) {
+  for (const char* jobs : {"1", "2"}) {
+    SCOPED_TRACE(std::string("--jobs ") + jobs);
+    const ProgramRun run = RunCalc({"--batch", "--jobs", jobs, "/tmp"});
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "samplesize-calc: cannot read /tmp: Is a directory\n");
+    EXPECT_EQ(run.exitCode, 1);
+  }
+}
+
+// The program reads a file 1 MiB at a time. Padding rows put a quoted field with
+// line breaks across the first boundary, the CR and LF of a line end on either
+// side of the second, and the rest of a line skipped after a misplaced quote across
+// the third; a malformed row after each shows that lines are still counted right.
+TEST(BatchRun, RowsAcrossReadChunksKeepTheirLines) {
+  constexpr std::size_t kChunk = 1 << 20;
+  std::string input = "population,prevalence,max_error,note\n";
+  std::string out = "population,prevalence,max_error,note,sample_size,fault\n";
+  std::string err;
+  int line = 2;
+  const auto padUpTo = [&](std::size_t end) {  // rows of 5000,2,0.5,ppp... up to `end`
+    while (input.size() < end) {
+      const std::size_t left = end - input.size();
+      const std::size_t pad = left >= 50024 ? 50000 : left - 12;
+      const std::string row = "5000,2,0.5," + std::string(pad, 'p');
+      input += row + "\n";
+      out += row + ",1880,\n";
+      ++line;
+    }
+  };
+  const auto malformedRow = [&] {
+    input += "1,2\n";
+    err += "samplesize-calc: line " + std::to_string(line++) + ": malformed row: 2 fields where the header has 4\n";
+  };
+
+  padUpTo(kChunk - 13);  // the chunk ends between the CR and the LF of the quoted CR LF
+  const std::string quoted = "5488,20,2,\"a\r\nb\nc\rd" + std::string(40, 'q') + "\"";
+  input += quoted + "\n";
+  out += quoted + ",1200,\n";
+  line += 4;
+  malformedRow();
+
+  padUpTo(2 * kChunk - 17);
+  input += "5000,2,0.5,split\r\n";  // the CR is the last byte of the second chunk
+  out += "5000,2,0.5,split,1880,\n";
+  ++line;
+  malformedRow();
+
+  padUpTo(3 * kChunk - 20);
+  input += "5000,2,\"0.5\"x" + std::string(40, 'x') + "\n";
+  err += "samplesize-calc: line " + std::to_string(line++) + ": malformed row: a quote is out of place in field 3\n";
+  malformedRow();
+  input += "5488,20,2,last\n";
+  out += "5488,20,2,last,1200,\n";
+  ASSERT_EQ(input.substr(kChunk - 1, 2), "\r\n");
+  ASSERT_EQ(input.substr(2 * kChunk - 1, 2), "\r\n");
+
+  const TempFile file(input);
+  for (const char* jobs : {"1", "3"}) {
+    SCOPED_TRACE(std::string("--jobs ") + jobs);
+    const ProgramRun run = RunCalc({"--batch", "--jobs", jobs, file.Path()});
+    EXPECT_EQ(run.out, out);
+    EXPECT_EQ(run.err, err);
+    EXPECT_EQ(run.exitCode, 1);
+  }
 }
 
 // Scenarios whose batch results are checked against single calculations.
@@ -263,30 +208,17 @@ TEST(BatchRun, ManyRowsOnSeveralThreadsGiveTheSingleResultsInOrder) {
   EXPECT_EQ(warnings[1], "samplesize-calc: line 27: warning: design_effect \"x\" is not a number (position 1)");
 }
 
-// A temporary file holding generated rows.
-class RowsFile {
- public:
-  explicit RowsFile(int rows) {
-    std::string text = "population,prevalence,max_error,design_effect\n";
-    for (int row = 0; row < rows; ++row) {
-      text += std::to_string(50 + row * 7) + "," + std::to_string(row % 100) + ".25,2.5,1.5\n";
-    }
-    const int fd = ::mkstemp(path_);
-    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-      ADD_FAILURE() << "cannot write " << path_;
-    }
-    if (fd >= 0) ::close(fd);
+std::string GeneratedRows(int rows) {
+  std::string text = "population,prevalence,max_error,design_effect\n";
+  for (int row = 0; row < rows; ++row) {
+    text += std::to_string(50 + row * 7) + "," + std::to_string(row % 100) + ".25,2.5,1.5\n";
   }
-  ~RowsFile() { ::unlink(path_); }
-  std::string Path() const { return path_; }
-
- private:
-  char path_[40] = "/tmp/samplesize-calc-rows-XXXXXX";
-};
+  return text;
+}
 
 TEST(BatchRun, MemoryStaysTheSameForTenTimesTheRows) {
-  const RowsFile small(20000);
-  const RowsFile large(200000);  // 4 MB in, more out
+  const TempFile small(GeneratedRows(20000));
+  const TempFile large(GeneratedRows(200000));  // 4 MB in, more out
   for (const char* jobs : {"1", "2"}) {
     SCOPED_TRACE(std::string("--jobs ") + jobs);
     const ProgramRun smallRun = RunCalc({"--batch", "--jobs", jobs, small.Path()});
@@ -300,7 +232,7 @@ TEST(BatchRun, MemoryStaysTheSameForTenTimesTheRows) {
 }
 
 TEST(BatchRun, OutputThatCannotBeWrittenIsNoSuccess) {
-  const RowsFile rows(100);
+  const TempFile rows(GeneratedRows(100));
   for (const char* jobs : {"1", "2"}) {
     SCOPED_TRACE(std::string("--jobs ") + jobs);
     const std::string command = std::string(SAMPLESIZE_CALC_PATH) + " --batch --jobs " + jobs + " " +

@@ -7,6 +7,9 @@
 
 namespace numeric {
 
+// The result text when one of the three typed inputs is not a number.
+inline constexpr std::string_view kErrorText = "ERROR";
+
 // Turns the four texts of the dialog into the sample size, written into `result`:
 // "ERROR" when one of the three typed inputs is not a number, otherwise a whole
 // number of at most 10 characters. The result text is emptied first and then

@@ -23,7 +23,6 @@ struct CalculationOutcome {
   std::string faultText;
 };
 
-inline constexpr std::string_view kErrorText = "ERROR";
 inline constexpr std::string_view kDefaultDesignEffect = "1.0";
 
 // Runs the dialog's calculation, catching the fault that the dialog's shell would

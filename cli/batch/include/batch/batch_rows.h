@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/batch_columns.h"
+#include "batch/batch_columns.h"
 
 namespace cli {
 
@@ -28,7 +28,6 @@ class RowBatch {
   void Compute(const BatchColumns& columns, std::string_view lineEnd);
   const std::string& Output() const { return out_; }
   const std::string& Diagnostics() const { return err_; }
-  std::size_t MalformedRows() const { return reasons_.size(); }
 
  private:
   struct Entry {

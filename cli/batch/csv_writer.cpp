@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/csv_writer.h"
+#include "batch/csv_writer.h"
 
 #include <csv.h>
 

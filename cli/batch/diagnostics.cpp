@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/diagnostics.h"
+#include "batch/diagnostics.h"
 
 #include <cstdio>
 

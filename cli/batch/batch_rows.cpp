@@ -1,23 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "cli/batch_rows.h"
+#include "batch/batch_rows.h"
 
-#include "cli/calculation.h"
-#include "cli/csv_writer.h"
-#include "cli/diagnostics.h"
+#include "batch/calculation.h"
+#include "batch/csv_writer.h"
+#include "batch/diagnostics.h"
+#include "batch/messages.h"
 
 namespace cli {
-
-namespace {
-
-void AppendLineReport(std::string& err, std::int64_t line, std::string_view report) {
-  err += "samplesize-calc: line ";
-  err += std::to_string(line);
-  err += ": ";
-  err += report;
-  err += '\n';
-}
-
-}  // namespace
 
 void RowBatch::AddRow(std::int64_t line, std::span<const std::string_view> fields) {
   for (const std::string_view field : fields) {
@@ -50,7 +39,7 @@ void RowBatch::Compute(const BatchColumns& columns, std::string_view lineEnd) {
   std::uint32_t field = 0;
   for (const Entry& entry : entries_) {
     if (entry.reason >= 0) {
-      AppendLineReport(err_, entry.line, "malformed row: " + reasons_[static_cast<std::size_t>(entry.reason)]);
+      AppendLineMessage(err_, entry.line, "malformed row: " + reasons_[static_cast<std::size_t>(entry.reason)]);
       continue;
     }
     fieldViews_.clear();
@@ -70,7 +59,7 @@ void RowBatch::ComputeRow(std::span<const std::string_view> fields, std::int64_t
   const CalculationOutcome outcome = Calculate({fields[columns.population], fields[columns.prevalence],
                                                 fields[columns.maximumError], designEffect});
   if (columns.designEffect) {
-    if (const auto warning = DesignEffectWarning(designEffect)) AppendLineReport(err_, line, *warning);
+    if (const auto warning = DesignEffectWarning(designEffect)) AppendLineMessage(err_, line, *warning);
   }
   AppendCsvFields(out_, fields);
   out_ += ',';

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/calculation.h"
+#include "batch/calculation.h"
 
 #include "fault/fault_text.h"
 #include "numeric/faults.h"

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <csv.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct csv_parser;
 
 namespace cli {
 
@@ -31,7 +33,9 @@ class CsvRowSink {
 // break ends a row (LF, CR LF or CR) unless it is inside quotes; empty lines are
 // skipped. A row with a misplaced quote is malformed: it is reported, and reading
 // goes on at the next line. So is a row of more than kMaxRowBytes bytes of text or
-// kMaxRowFields fields, which keeps memory bounded.
+// kMaxRowFields fields, which keeps memory bounded. Rows and line numbers do not
+// depend on how the input is cut into pieces. An exception from the sink ends the
+// reading: it comes out of Feed or Finish once the parser has returned.
 class CsvReader {
  public:
   static constexpr std::size_t kMaxRowBytes = 1 << 20;
@@ -52,20 +56,31 @@ class CsvReader {
   void OnRowEnd(int terminator);
 
   void StartParser();
+  void Consumed(std::string_view bytes);
   void RecoverFromError();
   std::string_view SkipRestOfLine(std::string_view bytes);
   void ClearRow();
+  void RethrowSinkError();
+
+  struct ParserDeleter {
+    void operator()(csv_parser* parser) const;
+  };
 
   CsvRowSink& sink_;
-  csv_parser parser_{};
+  std::unique_ptr<csv_parser, ParserDeleter> parser_;
   std::string fieldBytes_;
   std::vector<std::size_t> fieldEnds_;
   std::vector<std::string_view> fieldViews_;
-  std::int64_t line_ = 1;       // line of the next byte
+  std::int64_t line_ = 1;       // line of what the parser hands over next
   std::int64_t rowLine_ = 1;    // line the current row starts on
   bool afterCarriageReturn_ = false;  // so that the LF of CR LF ends no second line
   bool rowTooLarge_ = false;
   bool skippingLine_ = false;   // after a malformed row, up to its line's end
+  // The line of the next byte given to the parser, counted in the bytes, so that
+  // reading can go on at the right line after a malformed row.
+  std::int64_t inputLine_ = 1;
+  bool inputAfterCarriageReturn_ = false;
+  std::exception_ptr sinkError_;
 };
 
 }  // namespace cli

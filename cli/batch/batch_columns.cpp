@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/batch_columns.h"
+#include "batch/batch_columns.h"
 
 #include <array>
 

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: MIT
+// libFuzzer target for the whole batch path: bytes in, CSV and messages out, as
+// `samplesize-calc --batch` gives them (BatchSession). Properties checked on every
+// input, against a reading of the input by the documented CSV rules that shares no
+// code with the reader:
+// - no crash, no memory error or undefined behaviour (ASan, UBSan), no hang and no
+//   unbounded memory (libFuzzer's -timeout and -rss_limit_mb);
+// - the input in pieces gives the same bytes as the input in one piece;
+// - a header that cannot be used gives no output, one message and exit code 1;
+// - otherwise every record after the header is either one output row, in order, or
+//   one malformed-row message with the line it starts on, and the exit code is 1
+//   exactly when a row was malformed;
+// - an output row read back is the input record's fields unchanged and two more: a
+//   sample size (empty, "ERROR" or a whole number) and a fault (empty, or a
+//   message with its full stop).
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/batch_session.h"
+
+namespace {
+
+constexpr std::string_view kPrefix = "samplesize-calc: ";
+constexpr std::size_t kMaxRowFields = 1 << 16;
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "batch property broken: %s\n", what);
+  std::abort();
+}
+
+void Check(bool holds, const char* what) {
+  if (!holds) Fail(what);
+}
+
+struct Record {
+  std::int64_t line = 0;
+  std::vector<std::string> fields;
+  bool malformed = false;
+};
+
+// Reads CSV by the rules the program documents: a line break is LF, CR LF or CR,
+// inside quotes too; empty lines are skipped; a field is quoted when it starts with
+// a quote, and a closing quote is followed by a comma, a line break or the end; any
+// other quote makes the record malformed, and reading goes on after the line the
+// quote is on.
+class RecordReader {
+ public:
+  explicit RecordReader(std::string_view text) : text_(text) {}
+
+  std::vector<Record> ReadAll() {
+    std::vector<Record> records;
+    while (at_ < text_.size()) {
+      if (AtBreak()) {
+        SkipBreak();
+        continue;
+      }
+      records.push_back(ReadRecord());
+    }
+    return records;
+  }
+
+ private:
+  bool AtBreak() const { return text_[at_] == '\r' || text_[at_] == '\n'; }
+
+  void SkipBreak() {
+    at_ += text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n' ? 2 : 1;
+    ++line_;
+  }
+
+  Record Malformed(Record record) {
+    while (at_ < text_.size() && !AtBreak()) ++at_;
+    if (at_ < text_.size()) SkipBreak();
+    record.malformed = true;
+    return record;
+  }
+
+  Record ReadRecord() {
+    Record record;
+    record.line = line_;
+    for (;;) {
+      std::string field;
+      if (text_[at_] == '"') {
+        ++at_;
+        if (!ReadQuoted(field)) {
+          record.malformed = true;  // not closed at the end of the input
+          return record;
+        }
+        if (at_ < text_.size() && text_[at_] != ',' && !AtBreak()) return Malformed(record);
+      } else {
+        for (; at_ < text_.size() && text_[at_] != ',' && !AtBreak(); ++at_) {
+          if (text_[at_] == '"') return Malformed(record);
+          field += text_[at_];
+        }
+      }
+      record.fields.push_back(std::move(field));
+      if (at_ < text_.size() && text_[at_] == ',') {
+        ++at_;
+        if (at_ == text_.size()) record.fields.emplace_back();  // a comma at the very end
+        if (at_ < text_.size()) continue;
+      } else if (at_ < text_.size()) {
+        SkipBreak();
+      }
+      if (record.fields.size() > kMaxRowFields) record.malformed = true;
+      return record;
+    }
+  }
+
+  // After the opening quote, up to and past the closing one; false when none.
+  bool ReadQuoted(std::string& field) {
+    while (at_ < text_.size()) {
+      const char c = text_[at_];
+      if (c == '"') {
+        if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
+          field += '"';
+          at_ += 2;
+          continue;
+        }
+        ++at_;
+        return true;
+      }
+      if (c == '\n' || (c == '\r' && (at_ + 1 == text_.size() || text_[at_ + 1] != '\n'))) ++line_;
+      field += c;
+      ++at_;
+    }
+    return false;
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+  std::int64_t line_ = 1;
+};
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    Check(end != std::string_view::npos, "a message without its line break");
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+// The line number of `samplesize-calc: line N: <kind>...`, or -1 for another message.
+std::int64_t LineOf(std::string_view message, std::string_view kind) {
+  constexpr std::string_view kLine = "line ";
+  if (!message.starts_with(kLine)) return -1;
+  message.remove_prefix(kLine.size());
+  const std::size_t colon = message.find(": ");
+  if (colon == std::string_view::npos || !message.substr(colon + 2).starts_with(kind)) return -1;
+  return std::strtoll(std::string(message.substr(0, colon)).c_str(), nullptr, 10);
+}
+
+// At most 10 characters of a whole number: "-" for a negative one, then digits.
+bool IsSampleSize(std::string_view text) {
+  if (text.empty() || text == "ERROR") return true;
+  if (text.size() > 10) return false;
+  if (text.front() == '-') text.remove_prefix(1);
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+cli::BatchResult RunInPieces(std::string_view input, std::size_t seed) {
+  cli::BatchSession session;
+  cli::BatchResult all;
+  while (!input.empty()) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    const std::size_t piece = std::min(input.size(), std::size_t{1} + (seed >> 58));  // 1 to 64 bytes
+    const cli::BatchText text = session.Feed(input.substr(0, piece));
+    all.csv += text.csv;
+    all.messages += text.messages;
+    input.remove_prefix(piece);
+  }
+  cli::BatchResult rest = session.Finish();
+  all.csv += rest.csv;
+  all.messages += rest.messages;
+  all.exitCode = rest.exitCode;
+  return all;
+}
+
+void CheckRefused(const cli::BatchResult& result, const std::vector<Record>& records) {
+  const std::vector<std::string_view> messages = Lines(result.messages);
+  Check(messages.size() == 1 && messages[0].starts_with(kPrefix), "a refused input gives one message");
+  Check(result.exitCode == 1, "a refused input exits with 1");
+  const std::string_view message = messages[0].substr(kPrefix.size());
+  if (records.empty()) {
+    Check(message.starts_with("the input is empty"), "an input without records is empty");
+  } else {
+    Check(LineOf(message, "") == records[0].line, "the refused header's line");
+    Check(!records[0].malformed || LineOf(message, "the header row is malformed") == records[0].line,
+          "a malformed header is reported as such");
+  }
+}
+
+void CheckRows(const cli::BatchResult& result, const std::vector<Record>& records) {
+  const Record& header = records.front();
+  Check(!header.malformed, "output after a malformed header");
+  const std::vector<Record> output = RecordReader(result.csv).ReadAll();
+  Check(!output.empty() && !output[0].malformed, "the output starts with its header");
+  std::vector<std::string> outputHeader = header.fields;
+  outputHeader.emplace_back("sample_size");
+  outputHeader.emplace_back("fault");
+  Check(output[0].fields == outputHeader, "the output header is the input header and two columns");
+
+  std::vector<std::int64_t> malformedLines;
+  std::size_t row = 1;
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    const Record& record = records[i];
+    if (record.malformed || record.fields.size() != header.fields.size()) {
+      malformedLines.push_back(record.line);
+      continue;
+    }
+    Check(row < output.size(), "a good record without its output row");
+    const Record& written = output[row++];
+    Check(!written.malformed && written.fields.size() == record.fields.size() + 2, "an output row's fields");
+    Check(std::equal(record.fields.begin(), record.fields.end(), written.fields.begin()),
+          "an output row gives back the input fields unchanged");
+    Check(IsSampleSize(written.fields[record.fields.size()]), "sample_size is empty, ERROR or a whole number");
+    const std::string& fault = written.fields.back();
+    Check(fault.empty() || fault.back() == '.', "fault is empty or a message with its full stop");
+  }
+  Check(row == output.size(), "an output row without its input record");
+
+  std::vector<std::int64_t> reported;
+  for (const std::string_view message : Lines(result.messages)) {
+    Check(message.starts_with(kPrefix), "a message without the program's name");
+    const std::int64_t line = LineOf(message.substr(kPrefix.size()), "malformed row: ");
+    if (line >= 0) {
+      reported.push_back(line);
+    } else {
+      Check(LineOf(message.substr(kPrefix.size()), "warning: design_effect ") > 0, "an unexpected message");
+    }
+  }
+  Check(reported == malformedLines, "one malformed-row message for each bad record, with its line");
+  Check(result.exitCode == (malformedLines.empty() ? 0 : 1), "exit code 1 exactly when a row was malformed");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+
+  cli::BatchSession session;
+  cli::BatchText first = session.Feed(input);
+  cli::BatchResult whole = session.Finish();
+  whole.csv.insert(0, first.csv);
+  whole.messages.insert(0, first.messages);
+
+  const cli::BatchResult pieces = RunInPieces(input, size);
+  Check(pieces.csv == whole.csv && pieces.messages == whole.messages && pieces.exitCode == whole.exitCode,
+        "the input in pieces gives other output than in one piece");
+
+  const std::vector<Record> records = RecordReader(input).ReadAll();
+  if (whole.csv.empty()) {
+    CheckRefused(whole, records);
+  } else {
+    CheckRows(whole, records);
+  }
+  return 0;
+}
