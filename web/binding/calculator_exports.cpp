@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cli/calculation.h"
+#include "batch/calculation.h"
 #include "fault/fault.h"
 #include "fault/fault_text.h"
 #include "numeric/design_effect.h"
