@@ -15,5 +15,4 @@ string(STRIP "${libcsv_version}" libcsv_version)
 
 add_library(csv_wasm STATIC ${libcsv_dir}/source/libcsv.c)
 target_include_directories(csv_wasm SYSTEM PUBLIC ${libcsv_dir}/source)
-# Its own code, compiled as its authors wrote it: our warning set is not applied.
-set_target_properties(csv_wasm PROPERTIES COMPILE_OPTIONS "-O2")
+# Its own code, compiled as its authors wrote it: our warning set is not applied to it.
