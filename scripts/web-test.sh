@@ -38,5 +38,8 @@ export SAMPLESIZE_CALC=$native/cli/samplesize-calc
 export SAMPLESIZE_ROWS_GENERATOR=$native/bench/cli/samplesize-generate-rows
 export SAMPLESIZE_CASES_GENERATOR=$generator
 export CHROMIUM=${CHROMIUM:-/usr/bin/chromium}
-[ -z "${SAMPLESIZE_SCREENSHOT:-}" ] || export SAMPLESIZE_SCREENSHOT=$(realpath -m "$SAMPLESIZE_SCREENSHOT")
+if [ -n "${SAMPLESIZE_SCREENSHOT:-}" ]; then
+  SAMPLESIZE_SCREENSHOT=$(realpath -m "$SAMPLESIZE_SCREENSHOT")
+  export SAMPLESIZE_SCREENSHOT
+fi
 exec node --test --test-concurrency=1 tests/web/
