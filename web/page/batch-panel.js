@@ -47,8 +47,6 @@ export class BatchPanel {
 
   start(file) {
     if (this.worker) this.worker.terminate();
-    this.parts = [];
-    this.outputSize = 0;
     this.messageCount = 0;
     this.pendingMessage = '';
     this.messages.replaceChildren();
@@ -69,16 +67,9 @@ export class BatchPanel {
 
   onWorkerMessage(data) {
     if (data.kind === 'failed') return this.fail(data.message);
-    this.addOutput(data.csv);
     this.addMessages(data.messages);
     this.progress.value = data.read;
     if (data.kind === 'end') this.finish(data);
-  }
-
-  addOutput(bytes) {
-    if (bytes.length === 0) return;
-    this.parts.push(bytes);
-    this.outputSize += bytes.length;
   }
 
   addMessages(text) {
@@ -98,20 +89,19 @@ export class BatchPanel {
     this.messagesTitle.hidden = false;
   }
 
-  finish({ exitCode, milliseconds }) {
+  finish({ file: blob, exitCode, milliseconds }) {
     if (this.pendingMessage) this.list(this.pendingMessage);
-    this.worker.terminate();
+    // The worker ends itself: ending it from here would hold up the page's thread.
+    this.worker.postMessage({ close: true });
     this.worker = null;
     this.progress.value = this.progress.max;
     const unlisted = this.messageCount - MAX_LISTED_MESSAGES;
     const more = unlisted > 0 ? ` (${unlisted} more not listed)` : '';
     const seconds = (milliseconds / 1000).toFixed(2);
-    if (this.outputSize === 0) {
+    if (blob.size === 0) {
       this.say(`Nothing computed from ${this.file.name}: see the message below${more}.`);
       return;
     }
-    const blob = new Blob(this.parts, { type: 'text/csv' });
-    this.parts = [];
     this.download.href = URL.createObjectURL(blob);
     this.download.download = resultName(this.file.name);
     this.download.textContent = `Download ${this.download.download} (${blob.size.toLocaleString('en')} bytes)`;
@@ -124,7 +114,6 @@ export class BatchPanel {
   fail(message) {
     if (this.worker) this.worker.terminate();
     this.worker = null;
-    this.parts = [];
     this.say(`The batch stopped: ${message}`);
   }
 }

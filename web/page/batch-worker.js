@@ -6,6 +6,9 @@ import { load } from './samplesize.mjs';
 
 // Pieces of about this size go to the core: few calls, and steady progress.
 const FEED_SIZE = 1 << 20;
+// The output is kept here as blobs of about this size, and strung together into the
+// file to download at the end: so the page's thread copies nothing.
+const PART_SIZE = 8 << 20;
 
 async function* pieces(file) {
   const reader = file.stream().getReader();
@@ -36,20 +39,55 @@ function join(chunks, size) {
   return bytes;
 }
 
+class Output {
+  constructor() {
+    this.parts = [];
+    this.pending = [];
+    this.pendingSize = 0;
+  }
+
+  add(bytes) {
+    if (bytes.length === 0) return;
+    this.pending.push(bytes);
+    this.pendingSize += bytes.length;
+    if (this.pendingSize >= PART_SIZE) this.seal();
+  }
+
+  seal() {
+    if (this.pendingSize === 0) return;
+    this.parts.push(new Blob(this.pending));
+    this.pending = [];
+    this.pendingSize = 0;
+  }
+
+  file() {
+    this.seal();
+    return new Blob(this.parts, { type: 'text/csv' });
+  }
+}
+
 async function run(file) {
   const calculator = await load();
   const session = calculator.openBatch();
+  const output = new Output();
   let read = 0;
   const started = performance.now();
   for await (const bytes of pieces(file)) {
     read += bytes.length;
     const { csv, messages } = session.feed(bytes);
-    postMessage({ kind: 'output', csv, messages, read }, [csv.buffer]);
+    output.add(csv);
+    postMessage({ kind: 'progress', messages, read });
   }
   const { csv, messages, exitCode } = session.finish();
-  postMessage({ kind: 'end', csv, messages, read, exitCode, milliseconds: performance.now() - started }, [csv.buffer]);
+  output.add(csv);
+  const milliseconds = performance.now() - started;
+  postMessage({ kind: 'end', file: output.file(), messages, read, exitCode, milliseconds });
 }
 
 onmessage = ({ data }) => {
+  if (data.close) {
+    close();
+    return;
+  }
   run(data.file).catch((error) => postMessage({ kind: 'failed', message: String(error && error.message || error) }));
 };
