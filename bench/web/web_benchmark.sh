@@ -33,6 +33,16 @@ echo "== native CalculateSampleSize"
   --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_(min|median)'  || \
   "$native/bench/numeric/sample_size_bench" --benchmark_filter='^Ours/'
 
+echo "== native samplesize-calc --batch --jobs 1, $rows rows"
+rows_file=$(mktemp)
+trap 'rm -f "$rows_file"' EXIT
+"$native/bench/cli/samplesize-generate-rows" "$rows" >"$rows_file"
+start=$(date +%s.%N)
+"$native/cli/samplesize-calc" --batch --jobs 1 "$rows_file" >/dev/null
+end=$(date +%s.%N)
+awk -v s="$start" -v e="$end" -v n="$rows" 'BEGIN { printf "  %.2f s, %d rows per second\n", e - s, n / (e - s) }'
+echo "  (load average: $(cut -d' ' -f1-3 /proc/loadavg))"
+
 echo "== the page in headless Chromium"
 SAMPLESIZE_WEB_SITE=$site SAMPLESIZE_NODE_MODULES=$tools/node_modules \
   SAMPLESIZE_CALC=$native/cli/samplesize-calc SAMPLESIZE_ROWS_GENERATOR=$native/bench/cli/samplesize-generate-rows \
