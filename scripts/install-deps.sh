@@ -9,7 +9,8 @@
 #            CMake's default generator, ninja for the one the scripts use)
 #   run      what the dialog needs at run time beyond its libraries: its two faces
 #   test     the test and benchmark libraries and tools: GoogleTest, Google Benchmark,
-#            a virtual X display and the tools that drive and observe it, Python with
+#            a virtual X display and the tools that drive and observe it, real window
+#            managers and a Wayland compositor, Python with
 #            D-Bus and the accessibility bus, clang for the fuzz targets
 #   package  building the Debian package (dpkg-shlibdeps, and file, which CPack runs to
 #            find the programs), lintian, and the validators and tools of its test
@@ -27,6 +28,7 @@ declare -A group=(
   [run]="fonts-liberation fonts-cantarell"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev libqt6test6 fonts-dejavu-core
           xvfb xauth x11-utils xdotool imagemagick python3 python3-dbus dbus at-spi2-core
+          openbox mutter weston xwayland qt6-wayland
           clang libclang-rt-14-dev"
   [package]="dpkg-dev file lintian desktop-file-utils appstream man-db
              xvfb xauth x11-utils xdotool imagemagick"

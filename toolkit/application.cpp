@@ -6,16 +6,23 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThread>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
 
 #include "fault/fault_text.h"
 #include "toolkit/capture.h"
+#include "toolkit/centred_box.h"
+#include "toolkit/display_loss.h"
 #include "toolkit/display_unavailable.h"
 #include "toolkit/form.h"
 #include "toolkit/handler_entry.h"
+#include "toolkit/interrupt.h"
+#include "toolkit/platform_choice.h"
 #include "toolkit/program_title.h"
 #include "toolkit/shutdown_signals.h"
 #include "toolkit/startup_failure.h"
@@ -59,18 +66,44 @@ void OnStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString& 
   _exit(1);
 }
 
-// Once the loop runs, the window system may still end the process itself when the
-// session ends and its display goes away; that, too, is a normal end.
-bool loopRunning = false;
-void EndWithSessionIfLoopRunning() {
-  if (!loopRunning) return;
-  std::fflush(nullptr);
-  _exit(0);
+// While the loop runs, the display can go away with the end of the user's session. The
+// window system then reports the broken connection and ends the process with a failure
+// status; for the program that is a normal end, so it ends there with 0. Every other exit,
+// whatever its status, is left as it was asked for.
+QtMessageHandler messageHandlerBeforeLoop = nullptr;
+std::atomic<bool> endingWithSession{false};
+
+// The window system can see the loss on its own reading thread as well as on the GUI
+// thread: only the GUI thread ends the process, once, so the exit handlers run once; a
+// reading thread hands the end over and waits for it, never going on to its own exit.
+void EndWithSession() {
+  if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+    if (!endingWithSession.exchange(true)) std::exit(0);
+    return;
+  }
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { EndWithSession(); }, Qt::QueuedConnection);
+  for (;;) pause();
+}
+
+void OnLoopMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtDebugMsg && type != QtInfoMsg && !endingWithSession && DisplayConnectionLost()) EndWithSession();
+  messageHandlerBeforeLoop(type, context, message);
+}
+
+// Asks for the platform of the program's choice, unless the user chose one.
+std::vector<char*> WithPlatformArgument(char* programName) {
+  static char option[] = "-platform";
+  static std::string platform;
+  platform = std::string(PreferredPlatform());
+  if (platform.empty()) return {programName, nullptr};
+  return {programName, option, platform.data(), nullptr};
 }
 
 }  // namespace
 
-TApplication::TApplication(int argc, char** argv) : argc_(argc > 0 ? 1 : 0), argv_{argc > 0 ? argv[0] : nullptr, nullptr} {
+TApplication::TApplication(int argc, char** argv)
+    : argv_(argc > 0 ? WithPlatformArgument(argv[0]) : std::vector<char*>{nullptr}),
+      argc_(static_cast<int>(argv_.size()) - 1) {
   // The dialog applies its own density scaling (by the screen's text metrics); the window
   // system must not scale it a second time.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -90,11 +123,12 @@ TApplication::TApplication(int argc, char** argv) : argc_(argc > 0 ? 1 : 0), arg
   shutdownSignals_ = std::make_unique<ShutdownSignals>([this] {
     if (mainForm_ != nullptr) mainForm_->Close();
   });
-  std::atexit(EndWithSessionIfLoopRunning);
+  interruptWatch_ = std::make_unique<InterruptWatch>();
 }
 
 TApplication::~TApplication() {
   DestroyForms();
+  interruptWatch_.reset();
   shutdownSignals_.reset();
   SetFaultReporter(nullptr);
   Application = nullptr;
@@ -114,14 +148,13 @@ void TApplication::AddForm(std::unique_ptr<TForm> form) {
 }
 
 int TApplication::Run() {
-  constexpr int kExitCode = 0;
   if (mainForm_ == nullptr) return kExitCode;
   mainForm_->ShowCentred();
-  loopRunning = true;
+  messageHandlerBeforeLoop = qInstallMessageHandler(OnLoopMessage);
   QApplication::exec();
-  loopRunning = false;
+  qInstallMessageHandler(messageHandlerBeforeLoop);
   DestroyForms();
-  return kExitCode;
+  return InterruptWatch::Interrupted() ? InterruptWatch::kExitStatus : kExitCode;
 }
 
 void TApplication::DestroyForms() {
@@ -134,7 +167,7 @@ void TApplication::ShowException(const std::exception& fault) {
   CancelCapture();
   const QPointer<QWidget> active = QApplication::activeWindow();
   const QPointer<QWidget> focus = QApplication::focusWidget();
-  QMessageBox box(QMessageBox::Critical, title_.left(kMaxCaptionLength),
+  CentredMessageBox box(QMessageBox::Critical, title_.left(kMaxCaptionLength),
                   QString::fromStdString(fault::WithFullStop(FaultMessage(fault))), QMessageBox::Ok, mainForm_);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();

@@ -12,6 +12,7 @@ class QApplication;
 
 namespace toolkit {
 
+class InterruptWatch;
 class ShutdownSignals;
 class TForm;
 
@@ -39,8 +40,11 @@ class TApplication {
   TForm* MainForm() const { return mainForm_; }
 
   // Shows the main form and runs the message loop until the main form is closed; then
-  // the forms are hidden and destroyed. Returns the exit code, 0.
+  // the forms are hidden and destroyed. Returns the exit code: 0, or the status of an
+  // interrupt when Ctrl+C (SIGINT) closed it. The display going away while the loop runs,
+  // as at the end of the session, ends the process there with 0.
   int Run();
+  static constexpr int kExitCode = 0;
 
   // The fault box: the fault's message with the full stop rule, the title as caption, one
   // "OK" button and the error icon; modal; the dialog is active again afterwards, with the
@@ -51,13 +55,14 @@ class TApplication {
   void AddForm(std::unique_ptr<TForm> form);
   void DestroyForms();
 
-  int argc_;
   std::vector<char*> argv_;
+  int argc_;
   std::unique_ptr<QApplication> application_;
   QString title_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
   std::unique_ptr<ShutdownSignals> shutdownSignals_;
+  std::unique_ptr<InterruptWatch> interruptWatch_;
 };
 
 // The one application object of the program, while it exists.

@@ -11,7 +11,7 @@ int MulDivRound(int value, int numerator, int denominator) {
   return static_cast<int>(product < 0 ? -magnitude : magnitude);
 }
 
-int FormFontHeightAt(int designHeight, int density) {
+int FontHeightAt(int designHeight, int density) {
   return density == kDesignDensity ? designHeight : MulDivRound(designHeight, density, kDesignDensity);
 }
 
@@ -21,10 +21,6 @@ TBounds TextHeightScaling::Scale(const TBounds& bounds) const {
   return {left, top, Scale(bounds.Right()) - left, Scale(bounds.Bottom()) - top};
 }
 
-int TextHeightScaling::ScaleFontPixels(int pixelHeight, int density) const {
-  // points = pixels * 72 / density, scaled by measured / 16 and rounded once.
-  const int points = MulDivRound(pixelHeight * 72, measured_, density * kDesignTextHeight);
-  return MulDivRound(points, density, 72);
-}
+int TextHeightScaling::ScaleFontPixels(int pixelHeight, int density) const { return FontHeightAt(pixelHeight, density); }
 
 }  // namespace toolkit

@@ -12,9 +12,10 @@ inline constexpr int kDesignTextHeight = 16;
 // value * numerator / denominator, rounded to the nearest integer, halves away from zero.
 int MulDivRound(int value, int numerator, int denominator);
 
-// The character height of a form font designed as `designHeight` pixels, on a screen of
-// `density` pixels per inch.
-int FormFontHeightAt(int designHeight, int density);
+// The character height of a font designed as `designHeight` pixels at the design density,
+// on a screen of `density` pixels per inch: the font keeps its point size (13 pixels are
+// 9.75 points), so its pixels follow the density.
+int FontHeightAt(int designHeight, int density);
 
 // Scaling by measured text height / 16, applied once while a form is built.
 class TextHeightScaling {
@@ -27,8 +28,11 @@ class TextHeightScaling {
   // Edges are scaled, and width and height follow as their differences.
   TBounds Scale(const TBounds& bounds) const;
 
-  // A control's own font, designed as `pixelHeight` pixels: its point size at `density` is
-  // scaled and rounded to whole points, and the result is given back in pixels.
+  // A control's own font, designed as `pixelHeight` pixels, on the scaled form. Its point
+  // size is the design's, kept on every screen as the form font's is (FontHeightAt), so
+  // that the bold label always matches the other labels and each own font stands to the
+  // form font as it was designed; the ratio scales positions and sizes, which are what
+  // the form font's text height measures.
   int ScaleFontPixels(int pixelHeight, int density) const;
 
  private:

@@ -3,6 +3,7 @@
 
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 
 #include "toolkit/form.h"
 #include "toolkit/handler_entry.h"
@@ -46,6 +47,19 @@ void TEdit::AutoSize() {
 void TEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   if (ComesFromKeyboardOrProgram(event->reason())) DoEnter();
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key != Qt::Key_Up && key != Qt::Key_Down) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  QKeyEvent along(event->type(), key == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right, event->modifiers(),
+                  event->nativeScanCode(), event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                  event->isAutoRepeat(), static_cast<quint16>(event->count()));
+  QLineEdit::keyPressEvent(&along);
+  event->setAccepted(along.isAccepted());
 }
 
 }  // namespace toolkit

@@ -13,6 +13,7 @@ namespace toolkit {
 
 // A single-line edit box with a sunken border, its height sized to its font. An enabled
 // box selects its whole text when it gets the keyboard focus other than by a mouse click.
+// The arrow keys move the caret: Left and Up back, Right and Down forward.
 class TEdit : public QLineEdit, public TControl {
  public:
   explicit TEdit(TForm& owner);
@@ -29,6 +30,8 @@ class TEdit : public QLineEdit, public TControl {
   void Loaded() override { loaded_ = true; }
   void DoEnter() override { selectAll(); }
   void focusInEvent(QFocusEvent* event) override;
+  // Up and Down move the caret one character back and forward, as Left and Right do.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool loaded_ = false;

@@ -11,6 +11,7 @@
 
 #include "toolkit/control.h"
 #include "toolkit/density_scaling.h"
+#include "toolkit/frame_extents.h"
 #include "toolkit/placement.h"
 #include "toolkit/window_menu.h"
 
@@ -47,14 +48,13 @@ int TForm::ScreenDensity() {
 
 void TForm::Loaded() {
   const int density = ScreenDensity();
-  ApplyFont(*this, font_, FormFontHeightAt(font_.height, density));
+  ApplyFont(*this, font_, FontHeightAt(font_.height, density));
   // The height of the text "0" is the font's text height (ascent and descent in whole
   // pixels), the same measure that edit boxes and labels size themselves by.
   const TextHeightScaling scaling(QFontMetrics(font()).height());
-  if (!scaling.IsIdentity()) {
-    for (TControl* control : controls_) control->ScaleBy(scaling, density);
-    clientSize_ = {scaling.Scale(clientSize_.width()), scaling.Scale(clientSize_.height())};
-  }
+  // Own fonts follow the density even where the text height needs no scaling.
+  for (TControl* control : controls_) control->ScaleBy(scaling, density);
+  clientSize_ = {scaling.Scale(clientSize_.width()), scaling.Scale(clientSize_.height())};
   for (TControl* control : controls_) control->AutoSize();
   setFixedSize(clientSize_);
   ApplyTabOrder();
@@ -95,20 +95,19 @@ void TForm::SelectNext(const TControl& from, bool forward) {
 void TForm::ShowCentred() {
   winId();  // the window exists before it is shown, so its frame can be set up
   RestrictWindowMenu(*this);
-  Centre();
+  CentreWithFrame(FrameExtentsBeforeMapping(*this));
   show();
   shown_ = true;
   activateWindow();
   raise();
 }
 
-void TForm::Centre() {
+void TForm::CentreWithFrame(const QMargins& frame) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
-  const QSize screenSize = screen->geometry().size();
-  centredFrameSize_ = frameGeometry().size();
-  move(CentredOrigin(screenSize.width(), centredFrameSize_.width()),
-       CentredOrigin(screenSize.height(), centredFrameSize_.height()));
+  // The client area's own position: the frame is then where the window manager puts it,
+  // around the client area, and nothing needs moving once the window is shown.
+  setGeometry(QRect(CentredClientOrigin(screen->geometry(), size(), frame), size()));
 }
 
 void TForm::FocusFirstControl() {
@@ -130,12 +129,9 @@ void TForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm::event(QEvent* event) {
-  // A window manager frames the window only once it is shown: centre again for the frame
-  // it really has, once, when the window is first activated.
-  // The first activation also gives the focus to the first control of the tab order.
+  // The first activation gives the focus to the first control of the tab order.
   if (event->type() == QEvent::WindowActivate && shown_ && !activated_) {
     activated_ = true;
-    if (frameGeometry().size() != centredFrameSize_) Centre();
     FocusFirstControl();
   }
   return QWidget::event(event);

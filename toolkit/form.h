@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMargins>
 #include <QSize>
 #include <QWidget>
 
@@ -56,13 +57,14 @@ class TForm : public QWidget {
   void InsertControl(TControl& control);
   std::vector<TControl*> TabOrdered() const;
   void ApplyTabOrder();
-  void Centre();
+  // Places the form centred on the primary screen with a frame of the given widths
+  // around it.
+  void CentreWithFrame(const QMargins& frame);
   void FocusFirstControl();
 
   std::vector<TControl*> controls_;
   TFont font_;
   QSize clientSize_;
-  QSize centredFrameSize_;
   bool shown_ = false;
   bool activated_ = false;
 };

@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "fault/fault.h"
+#include "toolkit/centred_box.h"
 #include "toolkit/program_title.h"
 
 namespace toolkit {
@@ -64,7 +65,7 @@ void WriteStartUpFailure(const std::exception& fault, const void* where) {
 void ReportStartUpFailure(const std::exception& fault, const void* where) {
   WriteStartUpFailure(fault, where);
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+  CentredMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
                   QString::fromStdString(StartUpFailureText(fault, where)), QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();

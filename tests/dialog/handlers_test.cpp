@@ -138,6 +138,7 @@ TEST_F(DialogKeys, ArrowsOnPushButtonsMoveTheFocusAlongTheTabOrderWithWrapAround
       {f.BtnCalculate, Qt::Key_Right, f.BtnQuit},         {f.BtnCalculate, Qt::Key_Down, f.BtnQuit},
       {f.BtnQuit, Qt::Key_Right, f.EditPopulationSize},   {f.BtnQuit, Qt::Key_Left, f.BtnCalculate},
       {f.BtnCalculate, Qt::Key_Up, f.SpinDesignEffect},   {f.BtnCalculate, Qt::Key_Left, f.SpinDesignEffect},
+      {f.BtnQuit, Qt::Key_Down, f.EditPopulationSize},    {f.BtnQuit, Qt::Key_Up, f.BtnCalculate},
   };
   for (const Move& move : moves) {
     move.from->setFocus(Qt::TabFocusReason);
@@ -147,12 +148,32 @@ TEST_F(DialogKeys, ArrowsOnPushButtonsMoveTheFocusAlongTheTabOrderWithWrapAround
   EXPECT_EQ(driver.DesignEffect(), "1.0");  // moving the focus steps nothing
 }
 
-TEST_F(DialogKeys, ArrowsInAnInputBoxMoveTheCaret) {
+TEST_F(DialogKeys, ArrowsInAnInputBoxMoveTheCaretOneCharacter) {
+  // Up moves back as Left does, Down forward as Right does; each stops at the ends.
+  struct Step {
+    Qt::Key key;
+    int caret;
+  };
+  const Step steps[] = {{Qt::Key_Left, 3}, {Qt::Key_Up, 2},   {Qt::Key_Up, 1},   {Qt::Key_Left, 0},
+                        {Qt::Key_Up, 0},   {Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Down, 3},
+                        {Qt::Key_Down, 4}, {Qt::Key_Down, 4}, {Qt::Key_Right, 4}};
   driver.TypeInto(driver.form.EditPopulationSize, "5000");
-  driver.Key(Qt::Key_Left);
-  driver.Key(Qt::Key_Left);
-  EXPECT_EQ(driver.form.EditPopulationSize->cursorPosition(), 2);
-  EXPECT_EQ(QApplication::focusWidget(), driver.form.EditPopulationSize);
+  for (const Step& step : steps) {
+    driver.Key(step.key);
+    EXPECT_EQ(driver.form.EditPopulationSize->cursorPosition(), step.caret) << step.key;
+    EXPECT_EQ(QApplication::focusWidget(), driver.form.EditPopulationSize) << step.key;
+  }
+  EXPECT_EQ(driver.form.EditPopulationSize->Text(), "5000");
+  EXPECT_EQ(driver.DesignEffect(), "1.0");
+}
+
+TEST_F(DialogKeys, ShiftWithUpAndDownSelectsAsWithLeftAndRight) {
+  driver.TypeInto(driver.form.EditEstimatedPrevalence, "20.5");
+  driver.Key(Qt::Key_Up, Qt::ShiftModifier);
+  driver.Key(Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(driver.form.EditEstimatedPrevalence->selectedText(), ".5");
+  driver.Key(Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(driver.form.EditEstimatedPrevalence->selectedText(), "5");
 }
 
 // A calculation that faults: population 0 divides by zero.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The dialog built on a screen of another density (EXPECTED_DENSITY, given by the test's
-// screen): the form font follows the density, and the text height it then has scales every
-// control, the own fonts and the client area once, by measured height / 16.
+// screen): every font follows the density, keeping its point size, and the text height the
+// form font then has scales every control and the client area once, by measured height / 16.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -33,7 +33,7 @@ struct Expected {
 };
 
 // Worked out by hand from the rule (edges scaled, halves away from zero).
-const Expected kAt120{16,  19, 15, 18, 28, 216, {485, 222},
+const Expected kAt120{16,  19, 16, 20, 31, 216, {485, 222},
                       {223, 10, 131, 30}, {223, 52, 131, 31}, {223, 95, 131, 31}, {366, 10, 105, 39},
                       {366, 57, 105, 39}, {328, 138, 24, 31}, {223, 138, 107, 31}, {223, 181, 131, 30},
                       {14, 57, 100, 143, 185}};
@@ -64,7 +64,7 @@ TEST_F(SUITE(EXPECTED_DENSITY), FormFontFollowsTheDensityAndItsTextHeightGivesTh
   EXPECT_EQ(form.maximumSize(), expected.clientSize);
 }
 
-TEST_F(SUITE(EXPECTED_DENSITY), OwnFontsAreScaledInWholePoints) {
+TEST_F(SUITE(EXPECTED_DENSITY), OwnFontsKeepTheirPointSize) {
   EXPECT_EQ(QFontInfo(form.LblPopulationSize->font()).pixelSize(), expected.labelFontPixels);
   EXPECT_TRUE(QFontInfo(form.LblPopulationSize->font()).bold());
   for (const toolkit::TEdit* edit : {form.EditPopulationSize, form.EditEstimatedPrevalence, form.EditMaximumError,
@@ -74,6 +74,18 @@ TEST_F(SUITE(EXPECTED_DENSITY), OwnFontsAreScaledInWholePoints) {
   }
   // Labels without a font of their own keep the form font, which is not scaled again.
   EXPECT_EQ(form.LblSampleSize->font(), form.font());
+}
+
+TEST_F(SUITE(EXPECTED_DENSITY), AllFiveLabelsHaveOneSize) {
+  // The bold label's font is designed at the form font's height: on any screen the five
+  // labels are as high as one another, the bold one differing only in weight.
+  const int formPixels = QFontInfo(form.font()).pixelSize();
+  const int formHeight = QFontMetrics(form.font()).height();
+  for (const toolkit::TLabel* label : {form.LblPopulationSize, form.LblEstimatedPrevalence, form.LblMaximumError,
+                                       form.LblDesignEffect, form.LblSampleSize}) {
+    EXPECT_EQ(QFontInfo(label->font()).pixelSize(), formPixels) << label->text().toStdString();
+    EXPECT_EQ(label->height(), formHeight) << label->text().toStdString();
+  }
 }
 
 TEST_F(SUITE(EXPECTED_DENSITY), ControlsStandAtTheirScaledEdges) {

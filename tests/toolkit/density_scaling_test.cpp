@@ -28,11 +28,13 @@ TEST(MulDivRound, RoundsHalvesAwayFromZero) {
         << c.value << " * " << c.numerator << " / " << c.denominator;
 }
 
-TEST(FormFontHeightAt, FollowsTheDensityFromThirteenPixelsAt96) {
-  EXPECT_EQ(FormFontHeightAt(13, 96), 13);
-  EXPECT_EQ(FormFontHeightAt(13, 120), 16);  // 16.25
-  EXPECT_EQ(FormFontHeightAt(13, 144), 20);  // 19.5
-  EXPECT_EQ(FormFontHeightAt(13, 72), 10);   // 9.75
+TEST(FontHeightAt, KeepsThePointSizeSoThePixelsFollowTheDensity) {
+  EXPECT_EQ(FontHeightAt(13, 96), 13);
+  EXPECT_EQ(FontHeightAt(13, 120), 16);  // 16.25
+  EXPECT_EQ(FontHeightAt(13, 144), 20);  // 19.5
+  EXPECT_EQ(FontHeightAt(13, 72), 10);   // 9.75
+  EXPECT_EQ(FontHeightAt(16, 120), 20);
+  EXPECT_EQ(FontHeightAt(16, 144), 24);
 }
 
 struct BoundsCase {
@@ -63,14 +65,16 @@ struct FontCase {
   int pixels, density, measured, expected;
 };
 
-TEST(TextHeightScaling, ScalesOwnFontsInWholePoints) {
+// An own font keeps its design point size whatever the text height measured: the bold
+// label's 13 pixels come out as the form font's do, never a pixel apart from it.
+TEST(TextHeightScaling, OwnFontsKeepTheirPointSizeLikeTheFormFont) {
   const FontCase cases[] = {
-      {13, 120, 19, 15},  // 7.8 pt * 19/16 = 9.26 -> 9 pt = 15 px at 120
-      {16, 120, 19, 18},  // 9.6 pt -> 11.4 -> 11 pt = 18.33 px
-      {13, 144, 24, 20},  // 6.5 pt -> 9.75 -> 10 pt = 20 px at 144
-      {16, 144, 24, 24},  // 8 pt -> 12 pt = 24 px
-      {13, 96, 15, 12},   // 9.75 pt -> 9.14 -> 9 pt = 12 px
-      {16, 96, 15, 15},   // 12 pt -> 11.25 -> 11 pt = 14.67 px
+      {13, 120, 19, 16},  // 9.75 pt = 16.25 px at 120, as the form font
+      {16, 120, 19, 20},  // 12 pt = 20 px
+      {13, 144, 24, 20},  // 19.5 px
+      {16, 144, 24, 24},
+      {13, 96, 15, 13},   // a smaller text height scales the layout, not the fonts
+      {16, 96, 17, 16},
   };
   for (const FontCase& c : cases)
     EXPECT_EQ(TextHeightScaling(c.measured).ScaleFontPixels(c.pixels, c.density), c.expected)

@@ -2,18 +2,27 @@
 """Reads the dialog from outside the process through the platform's accessibility interface
 (AT-SPI over D-Bus), as a screen reader does. Needs a D-Bus session bus."""
 
+import os
 import time
 
 import dbus
+import dbus.bus
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
+ACTION = "org.a11y.atspi.Action"
 TEXT = "org.a11y.atspi.Text"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 
 
+def session_bus():
+    """A connection of its own to the session bus that the environment names now."""
+    address = os.environ.get("DBUS_SESSION_BUS_ADDRESS")
+    return dbus.bus.BusConnection(address) if address else dbus.SessionBus()
+
+
 def enable():
     """Turns accessibility on for the session, as an assistive technology does at its start."""
-    session = dbus.SessionBus()
+    session = session_bus()
     bus = session.get_object("org.a11y.Bus", "/org/a11y/bus")
     dbus.Interface(bus, PROPERTIES).Set("org.a11y.Status", "IsEnabled", dbus.Boolean(True))
 
@@ -44,12 +53,16 @@ class Node:
     def text(self):
         return str(dbus.Interface(self.proxy, TEXT).GetText(0, -1))
 
+    def press(self):
+        """Runs the object's first action, as a screen reader's user does (a button's press)."""
+        dbus.Interface(self.proxy, ACTION).DoAction(0)
+
 
 class Application:
     """The accessible tree of the running program called `name`."""
 
     def __init__(self, name, timeout=15):
-        session = dbus.SessionBus()
+        session = session_bus()
         address = dbus.Interface(session.get_object("org.a11y.Bus", "/org/a11y/bus"), "org.a11y.Bus").GetAddress()
         self.connection = dbus.bus.BusConnection(str(address))
         registry = Node(self.connection, "org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """Every way of ending the dialog program asks nothing and ends it with exit code 0:
-Quit, Enter on Quit, Alt+F4, SIGTERM, SIGHUP, SIGINT, and the display going away with the
-end of the session.
+Quit, Enter on Quit, Alt+F4, SIGTERM, SIGHUP, and the display going away with the end of
+the session; SIGINT (Ctrl+C) closes it the same way and ends with 130, the status of an
+interrupt.
 
 Usage: closing.py <samplesize>"""
 
@@ -30,22 +31,22 @@ def by_signal(number):
 
 
 WAYS = [
-    ("Quit", quit_button),
-    ("Enter on Quit", enter_on_quit),
-    ("Alt+F4", alt_f4),
-    ("SIGTERM", by_signal(signal.SIGTERM)),
-    ("SIGHUP", by_signal(signal.SIGHUP)),
-    ("SIGINT", by_signal(signal.SIGINT)),
+    ("Quit", quit_button, 0),
+    ("Enter on Quit", enter_on_quit, 0),
+    ("Alt+F4", alt_f4, 0),
+    ("SIGTERM", by_signal(signal.SIGTERM), 0),
+    ("SIGHUP", by_signal(signal.SIGHUP), 0),
+    ("SIGINT", by_signal(signal.SIGINT), 130),
 ]
 
 
-def close_in_way(program_path, name, close):
+def close_in_way(program_path, name, close, expected):
     program = Program(program_path)
     try:
         window = program.wait_for_window()
         close(program, window)
         code = program.wait_for_exit()
-        check(code == 0, "%s: exit code %d" % (name, code))
+        check(code == expected, "%s: exit code %d" % (name, code))
     finally:
         program.kill()
 
@@ -75,8 +76,8 @@ def display_goes_away(program_path):
 
 
 def main(program_path):
-    for name, close in WAYS:
-        close_in_way(program_path, name, close)
+    for name, close, expected in WAYS:
+        close_in_way(program_path, name, close, expected)
     display_goes_away(program_path)
 
 

@@ -26,7 +26,9 @@ def main(program_path, wm_close):
         check('_NET_WM_NAME(UTF8_STRING) = "%s"' % TITLE in window_property(window, "_NET_WM_NAME"), "caption")
         check('"samplesize", "samplesize"' in window_property(window, "WM_CLASS"), "program name on the task bar")
         motif = window_property(window, "_MOTIF_WM_HINTS")
-        check("0x3, 0x24, 0x1a" in motif, "frame hints (move and close only): " + motif)
+        # Functions move, minimise (from the task bar) and close; decorations border, title and
+        # window menu, so no minimise, maximise or resize controls on the frame.
+        check("0x3, 0x2c, 0x1a" in motif, "frame hints: " + motif)
         hints = window_property(window, "WM_NORMAL_HINTS")
         check("minimum size: 408 by 187" in hints and "maximum size: 408 by 187" in hints, "fixed size: " + hints)
         icon = window_property(window, "_NET_WM_ICON")

@@ -34,20 +34,24 @@ def wait_until(probe, timeout, what):
 
 
 class Program:
-    """The program under test, started with the display of the environment."""
+    """The program under test, started with the display of the environment, on the window
+    system's platform `platform` (pinned, so that a platform exported in the environment
+    cannot take its place; None leaves the program's own choice)."""
 
-    def __init__(self, path, env=None):
-        self.process = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                        env=env if env is not None else os.environ.copy(), text=True)
+    def __init__(self, path, env=None, platform="xcb", stdin=None):
+        env = dict(env if env is not None else os.environ)
+        env.pop("QT_QPA_PLATFORM", None)
+        if platform is not None:
+            env["QT_QPA_PLATFORM"] = platform
+        self.process = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=stdin,
+                                        env=env, text=True)
         self.window = None
 
-    def wait_for_window(self, timeout=15):
+    def wait_for_window(self, timeout=15, title=TITLE, visible=True):
         def find():
             check(self.process.poll() is None, "the program ended before showing its window")
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(TITLE) + "$"],
-                                   capture_output=True, text=True).stdout.split()
-            return found[0] if found else None
-        self.window = wait_until(find, timeout, "the dialog's window")
+            return find_window(title, visible)
+        self.window = wait_until(find, timeout, "the window " + title)
         return self.window
 
     def wait_for_exit(self, timeout=10):
@@ -67,6 +71,13 @@ class Program:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+
+
+def find_window(title, visible=True):
+    """The id of a window with exactly this title, or None."""
+    found = subprocess.run(["xdotool", "search"] + (["--onlyvisible"] if visible else []) +
+                           ["--name", "^" + re.escape(title) + "$"], capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
 
 
 def window_geometry(window):
