@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The web edition's tests: installs what is missing, builds the static folder, installs
+# the test tools from web/package-lock.json, builds the native samplesize-calc and the case
+# generators to compare with, and runs the tests in Node and in headless Chromium.
+#   bash scripts/web-test.sh [NATIVE_BUILD_DIR]     default: build/web/native, made here
+# SAMPLESIZE_SCREENSHOT=docs/web.png also writes the page's screenshot there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+native=$(realpath -m "${1:-build/web/native}")
+site=$root/build/web/site
+tools=$root/build/web/node
+
+bash scripts/web.sh --build-only "$site"
+
+# The test tools, exactly as the lock file pins them; no browser is downloaded.
+if [ ! -d "$tools/node_modules" ] || ! cmp -s web/package-lock.json "$tools/package-lock.json"; then
+  mkdir -p "$tools"
+  cp web/package.json web/package-lock.json "$tools/"
+  (cd "$tools" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+fi
+
+# The native side of the comparisons.
+if [ ! -f "$native/CMakeCache.txt" ]; then
+  cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSAMPLESIZE_GUI=OFF -DSAMPLESIZE_TESTS=OFF -DSAMPLESIZE_BENCH=ON >/dev/null
+fi
+cmake --build "$native" -j "$(nproc)" --target samplesize-calc samplesize-generate-rows >/dev/null
+generator=$root/build/web/generate_batch_cases
+if [ ! -x "$generator" ] || [ tests/cross/generate_batch_cases.cpp -nt "$generator" ]; then
+  c++ -std=c++20 -O2 -I. tests/cross/generate_batch_cases.cpp -o "$generator"
+fi
+
+export SAMPLESIZE_WEB_SITE=$site
+export SAMPLESIZE_NODE_MODULES=$tools/node_modules
+export SAMPLESIZE_CALC=$native/cli/samplesize-calc
+export SAMPLESIZE_ROWS_GENERATOR=$native/bench/cli/samplesize-generate-rows
+export SAMPLESIZE_CASES_GENERATOR=$generator
+export CHROMIUM=${CHROMIUM:-/usr/bin/chromium}
+if [ -n "${SAMPLESIZE_SCREENSHOT:-}" ]; then
+  SAMPLESIZE_SCREENSHOT=$(realpath -m "$SAMPLESIZE_SCREENSHOT")
+  export SAMPLESIZE_SCREENSHOT
+fi
+exec node --test --test-concurrency=1 tests/web/

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+// The sample-size calculator's core in WebAssembly, for pages, workers and Node (18+):
+//
+//   import { load } from './samplesize.mjs';
+//   const calculator = await load();
+//   calculator.calculate('5000', '2', '0.5', '1.0');  // { sampleSize: '1880', fault: '' }
+//   calculator.stepUp('1.0');                          // '1.5'
+//   calculator.batch(csvText);                         // { csv, messages, exitCode }
+//   const session = calculator.openBatch();            // the same, in pieces of bytes:
+//   session.feed(bytes); ...; session.finish();        // { csv, messages } ... { csv, messages, exitCode }
+//
+// Every text and every answer comes from the compiled core; this file only moves texts
+// in and out of its memory (UTF-8, as the command-line companion reads its arguments).
+import createSampleSizeCore from './samplesize-core.mjs';
+
+const wasmUrl = new URL('./samplesize-core.wasm', import.meta.url);
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+async function compileWasm() {
+  if (wasmUrl.protocol === 'file:') {
+    // Node: read the file beside this module.
+    const { readFile } = await import('node:fs/promises');
+    return WebAssembly.compile(await readFile(wasmUrl));
+  }
+  const response = await fetch(wasmUrl);
+  if (!response.ok) throw new Error(`Cannot load ${wasmUrl.pathname}: ${response.status} ${response.statusText}`);
+  return WebAssembly.compile(await response.arrayBuffer());
+}
+
+async function instantiate() {
+  const wasm = await compileWasm();
+  return createSampleSizeCore({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm));
+      return {};
+    },
+    print: () => {},
+    printErr: () => {},
+  });
+}
+
+// Texts go into the core's input area one after the other; returns their sizes.
+class Exchange {
+  constructor(core) {
+    this.core = core;
+    this.capacity = 0;
+    this.input = 0;
+  }
+
+  heap() {
+    return this.core.HEAPU8;
+  }
+
+  reserve(size) {
+    if (size > this.capacity) {
+      this.capacity = Math.max(size, 2 * this.capacity, 256);
+      this.input = this.core._samplesize_input(this.capacity);
+    }
+  }
+
+  // Writes `text` at `at` in the input area; returns its size in bytes.
+  writeText(text, at) {
+    const length = text.length;
+    this.reserve(at + 3 * length);
+    const heap = this.heap();
+    const start = this.input + at;
+    for (let i = 0; i < length; i++) {
+      const code = text.charCodeAt(i);
+      if (code >= 0x80) return encoder.encodeInto(text, heap.subarray(start, start + 3 * length)).written;
+      heap[start + i] = code;
+    }
+    return length;
+  }
+
+  writeBytes(bytes) {
+    this.reserve(bytes.length);
+    this.heap().set(bytes, this.input);
+    return bytes.length;
+  }
+
+  outputBytes() {
+    const at = this.core._samplesize_output();
+    return this.heap().subarray(at, at + this.core._samplesize_output_size());
+  }
+
+  outputText(from = 0, to = undefined) {
+    const bytes = this.outputBytes().subarray(from, to);
+    let text = '';
+    for (let i = 0; i < bytes.length; i++) {
+      if (bytes[i] >= 0x80) return decoder.decode(bytes);
+      text += String.fromCharCode(bytes[i]);
+    }
+    return text;
+  }
+}
+
+function makeCalculator(core) {
+  const exchange = new Exchange(core);
+
+  function step(stepper, text) {
+    const size = exchange.writeText(String(text), 0);
+    const ok = stepper(size);
+    const answer = exchange.outputText();
+    if (!ok) throw new Error(answer);
+    return answer;
+  }
+
+  return {
+    calculate(population, prevalence, maxError, designEffect) {
+      const a = exchange.writeText(String(population), 0);
+      const b = exchange.writeText(String(prevalence), a);
+      const c = exchange.writeText(String(maxError), a + b);
+      const d = exchange.writeText(String(designEffect), a + b + c);
+      const resultSize = core._samplesize_calculate(a, b, c, d);
+      return { sampleSize: exchange.outputText(0, resultSize), fault: exchange.outputText(resultSize) };
+    },
+    stepUp: (text) => step(core._samplesize_step_up, text),
+    stepDown: (text) => step(core._samplesize_step_down, text),
+    openBatch: () => openBatch(core, exchange),
+    batch(csvText) {
+      const session = openBatch(core, exchange);
+      const bytes = encoder.encode(String(csvText));
+      const csv = [];
+      let messages = '';
+      for (let at = 0; at < bytes.length; at += BATCH_PIECE) {
+        const piece = session.feed(bytes.subarray(at, at + BATCH_PIECE));
+        csv.push(piece.csv);
+        messages += piece.messages;
+      }
+      const end = session.finish();
+      csv.push(end.csv);
+      return { csv: decodeAll(csv), messages: messages + end.messages, exitCode: end.exitCode };
+    },
+  };
+}
+
+// batch() hands the core its input in pieces of this size.
+const BATCH_PIECE = 1 << 20;
+
+function decodeAll(parts) {
+  const streaming = new TextDecoder();
+  let text = '';
+  for (const part of parts) text += streaming.decode(part, { stream: true });
+  return text + streaming.decode();
+}
+
+// A batch session: feed(bytes) takes the input in pieces of any size, in order, and
+// returns the output of the rows complete so far ({ csv: bytes, messages: text });
+// finish() returns the rest and the exit code. One session at a time.
+function openBatch(core, exchange) {
+  core._samplesize_batch_open();
+  let open = true;
+  const answer = (csvSize) => {
+    const output = exchange.outputBytes();
+    return { csv: output.slice(0, csvSize), messages: decoder.decode(output.subarray(csvSize)) };
+  };
+  return {
+    feed(bytes) {
+      if (!open) throw new Error('The batch session has finished.');
+      const view = typeof bytes === 'string' ? encoder.encode(bytes) : bytes;
+      exchange.writeBytes(view);
+      return answer(core._samplesize_batch_feed(view.length));
+    },
+    finish() {
+      if (!open) throw new Error('The batch session has finished.');
+      open = false;
+      const result = answer(core._samplesize_batch_finish());
+      return { ...result, exitCode: core._samplesize_batch_exit_code() };
+    },
+  };
+}
+
+let loading = null;
+
+// Resolves to the calculator; the core is compiled once.
+export function load() {
+  loading ??= instantiate().then(makeCalculator);
+  return loading;
+}

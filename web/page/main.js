@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// Starts the page: loads the core, builds the dialog and the batch panel, and gives the
+// focus to the first input.
+import { load } from './samplesize.mjs';
+import { SampleSizeDialog, bindDialogKeys } from './dialog.js';
+import { FaultBox } from './fault-box.js';
+import { programTitle } from './program-title.js';
+import { BatchPanel } from './batch-panel.js';
+
+const $ = (id) => document.getElementById(id);
+
+// Quit: a page cannot end the browser. The window closes where the browser lets a page
+// close it (a window that a script opened); otherwise the calculator shows that it has
+// ended and offers to start again with the defaults.
+function makeQuit(dialog) {
+  const client = $('FrmSampleSize');
+  const ended = $('Ended');
+  $('BtnStartAgain').addEventListener('click', () => {
+    ended.hidden = true;
+    client.hidden = false;
+    dialog.reset();
+    dialog.activate();
+  });
+  return () => {
+    window.close();
+    if (window.closed) return;
+    client.hidden = true;
+    ended.hidden = false;
+    $('BtnStartAgain').focus();
+  };
+}
+
+async function start() {
+  const calculator = await load();
+  const faultBox = new FaultBox($('FaultBox'), programTitle(new URL('samplesize.mjs', import.meta.url).pathname));
+  let quit = () => {};
+  const dialog = new SampleSizeDialog($('FrmSampleSize'), { calculator, faultBox, quit: () => quit() });
+  quit = makeQuit(dialog);
+  $('CloseBox').addEventListener('click', () => dialog.BtnQuitClick());
+  bindDialogKeys($('FrmSampleSize'));
+  $('Loading').hidden = true;
+  dialog.activate();
+  // The frame that first paints the working dialog: what the page's benchmark times.
+  requestAnimationFrame(() => performance.mark('samplesize-dialog-shown'));
+  new BatchPanel(document, new URL('batch-worker.js', import.meta.url));
+  window.samplesizeDialog = dialog; // for the page's own tests and for the curious
+}
+
+start().catch((error) => {
+  const notice = $('Loading');
+  notice.textContent = `The calculator could not start: ${error.message}`;
+  notice.setAttribute('role', 'alert');
+  notice.style.animation = 'none';
+  notice.style.visibility = 'visible';
+});
