@@ -41,7 +41,7 @@ groups=("$@")
 ((${#groups[@]})) || groups=(build run test package cross)
 packages=()
 for g in "${groups[@]}"; do
-  [ -n "${group[$g]:-}" ] || { echo "unknown group: $g (build, run, test, package, cross)" >&2; exit 64; }
+  [ -n "${group[$g]:-}" ] || { echo "unknown group: $g (build, run, test, package, cross, web)" >&2; exit 64; }
   read -r -d '' -a listed <<<"${group[$g]}" || true  # every line of the group
   packages+=("${listed[@]}")
 done

@@ -18,6 +18,9 @@ build_and_test() {
 }
 
 build_and_test build/release -DCMAKE_BUILD_TYPE=Release -DSAMPLESIZE_TESTS=ON -DSAMPLESIZE_BENCH=ON
+# The web edition: the core in WebAssembly, in Node and in headless Chromium, beside this
+# build's samplesize-calc.
+SAMPLESIZE_WERROR=ON bash scripts/web-test.sh build/release
 # The same numbers on other CPUs: aarch64, big-endian s390x and 32-bit ARM under qemu.
 bash scripts/cross-test.sh --native-build build/release
 # The Debian package: built, installed with dpkg, checked, purged.

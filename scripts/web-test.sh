@@ -22,15 +22,13 @@ if [ ! -d "$tools/node_modules" ] || ! cmp -s web/package-lock.json "$tools/pack
   (cd "$tools" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 fi
 
-# The native side of the comparisons.
+# The native side of the comparisons: samplesize-calc, the benchmarks' row generator and the
+# cross test's case generator, from the given build (its tests and benchmarks on).
 if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSAMPLESIZE_GUI=OFF -DSAMPLESIZE_TESTS=OFF -DSAMPLESIZE_BENCH=ON >/dev/null
+  cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSAMPLESIZE_GUI=OFF -DSAMPLESIZE_TESTS=ON -DSAMPLESIZE_BENCH=ON >/dev/null
 fi
-cmake --build "$native" -j "$(nproc)" --target samplesize-calc samplesize-generate-rows >/dev/null
-generator=$root/build/web/generate_batch_cases
-if [ ! -x "$generator" ] || [ tests/cross/generate_batch_cases.cpp -nt "$generator" ]; then
-  c++ -std=c++20 -O2 -I. tests/cross/generate_batch_cases.cpp -o "$generator"
-fi
+cmake --build "$native" -j "$(nproc)" --target samplesize-calc samplesize-generate-rows generate_batch_cases >/dev/null
+generator=$native/tests/cross/generate_batch_cases
 
 export SAMPLESIZE_WEB_SITE=$site
 export SAMPLESIZE_NODE_MODULES=$tools/node_modules

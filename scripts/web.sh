@@ -26,6 +26,7 @@ bash scripts/web-deps.sh
 # find Debian's acorn.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S . -B build/web/cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DSAMPLESIZE_WEB=ON \
+  -DSAMPLESIZE_WERROR="${SAMPLESIZE_WERROR:-OFF}" \
   -DSAMPLESIZE_GUI=OFF -DSAMPLESIZE_TESTS=OFF -DSAMPLESIZE_BENCH=OFF -DSAMPLESIZE_WEB_SITE="$site" >/dev/null
 cmake --build build/web/cmake -j "$(nproc)"
 echo "The web edition is in $site"

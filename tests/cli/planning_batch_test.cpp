@@ -98,7 +98,7 @@ TEST(PlanningBatch, OptionsAloneApplyToEveryRow) {
        "0,2,0.5,,,Floating point division by zero.\n",
        "",
        0},
-      {"95 and nearest stated give the plain batch",
+      {"95 and nearest given explicitly give the plain batch",
        {"--batch", "--confidence", "95", "--round", "nearest"},
        rows,
        "population,prevalence,max_error,sample_size,fault\n5000,2,0.5,1880,\n5488,20,2,1200,\n"

@@ -215,7 +215,7 @@ TEST(PlanningRun, TableWithTheNumberToInviteErrorAndFaults) {
   });
 }
 
-// At 95 % with nearest rounding, stated or left out, every form gives the dialog's
+// At 95 % with nearest rounding, given explicitly or left out, every form gives the dialog's
 // result text and fault for the same inputs.
 const std::vector<std::vector<std::string>> kScenarios = {
     {"5000", "2", "0.5", "1.0"},  {"5488", "20", "2", "1.0"},   {"6174", "90", "1", "2.5"},
@@ -228,10 +228,10 @@ TEST(PlanningRun, At95PercentNearestEveryFormGivesTheDialogsResult) {
   for (const auto& s : kScenarios) {
     SCOPED_TRACE(Shown(s));
     const ProgramRun plain = RunCalc({"--", s[0], s[1], s[2], s[3]});
-    const ProgramRun stated = RunCalc({"--confidence", "95", "--round", "nearest", "--", s[0], s[1], s[2], s[3]});
-    EXPECT_EQ(stated.out, plain.out);
-    EXPECT_EQ(stated.err, plain.err);
-    EXPECT_EQ(stated.exitCode, plain.exitCode);
+    const ProgramRun explicitOptions = RunCalc({"--confidence", "95", "--round", "nearest", "--", s[0], s[1], s[2], s[3]});
+    EXPECT_EQ(explicitOptions.out, plain.out);
+    EXPECT_EQ(explicitOptions.err, plain.err);
+    EXPECT_EQ(explicitOptions.exitCode, plain.exitCode);
 
     // The table's 95 % row holds the same result text and fault.
     const ProgramRun table = RunCalc({"--table", "--csv", "--", s[0], s[1], s[2], s[3]});

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "batch/batch_session.h"
-#include "web/binding/exchange_buffer.h"
+#include "exchange_buffer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "fault/fault.h"
 #include "fault/fault_text.h"
 #include "numeric/design_effect.h"
-#include "web/binding/exchange_buffer.h"
+#include "exchange_buffer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "web/binding/exchange_buffer.h"
+#include "exchange_buffer.h"
 
 namespace web {
 

@@ -12,7 +12,7 @@ seconds=${1:-600}
 build=${2:-$root/build/fuzz}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DSAMPLESIZE_FUZZ=ON -DSAMPLESIZE_SANITIZE=ON -DSAMPLESIZE_GUI=OFF -DSAMPLESIZE_BENCH=OFF > /dev/null
+      -DSAMPLESIZE_FUZZ=ON -DSAMPLESIZE_TESTS=ON -DSAMPLESIZE_SANITIZE=ON -DSAMPLESIZE_GUI=OFF -DSAMPLESIZE_BENCH=OFF > /dev/null
 cmake --build "$build" -j2 --target batch_fuzz
 mkdir -p "$build/corpus-batch" "$build/artifacts"
 cd "$build"

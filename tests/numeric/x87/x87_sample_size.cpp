@@ -249,11 +249,13 @@ ParseOutcome ParseDecimal(std::string_view text) {
   }
 }
 
-CalculationOutcome CalculateSampleSize(std::string_view populationText, std::string_view prevalenceText,
-                                       std::string_view maximumErrorText, std::string_view designEffectText) {
+namespace {
+
+// Runs the replica's calculation with the unit's flags cleared before and after.
+CalculationOutcome Outcome(Calculation& calculation, std::string_view populationText, std::string_view prevalenceText,
+                           std::string_view maximumErrorText, std::string_view designEffectText) {
   Tables();
   std::feclearexcept(FE_ALL_EXCEPT);
-  Calculation calculation;
   try {
     calculation.Run(populationText, prevalenceText, maximumErrorText, designEffectText);
   } catch (const Raised& raised) {
@@ -263,21 +265,21 @@ CalculationOutcome CalculateSampleSize(std::string_view populationText, std::str
   return {calculation.result, Fault::None};
 }
 
+}  // namespace
+
+CalculationOutcome CalculateSampleSize(std::string_view populationText, std::string_view prevalenceText,
+                                       std::string_view maximumErrorText, std::string_view designEffectText) {
+  Calculation calculation;
+  return Outcome(calculation, populationText, prevalenceText, maximumErrorText, designEffectText);
+}
+
 CalculationOutcome PlanSampleSize(std::string_view populationText, std::string_view prevalenceText,
                                   std::string_view maximumErrorText, std::string_view designEffectText,
                                   long double confidenceFactor, bool roundUp) {
-  Tables();
-  std::feclearexcept(FE_ALL_EXCEPT);
   Calculation calculation;
   calculation.confidenceFactor = confidenceFactor;
   calculation.roundUp = roundUp;
-  try {
-    calculation.Run(populationText, prevalenceText, maximumErrorText, designEffectText);
-  } catch (const Raised& raised) {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    return {calculation.result, raised.fault};
-  }
-  return {calculation.result, Fault::None};
+  return Outcome(calculation, populationText, prevalenceText, maximumErrorText, designEffectText);
 }
 
 #else
