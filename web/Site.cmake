@@ -45,4 +45,19 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/libcsv/libcsv-source.txt.in
                ${CMAKE_CURRENT_BINARY_DIR}/libcsv-source.txt @ONLY)
 site_copy(${CMAKE_CURRENT_BINARY_DIR}/libcsv-source.txt licences/libcsv-source.txt)
 
+# The plot's library, exactly as web/package-lock.json pins it (only the shipped
+# dependencies, not the test tools), with its licence.
+find_program(NPM npm REQUIRED)
+set(npm_dir ${CMAKE_CURRENT_BINARY_DIR}/npm)
+set(uplot_dist ${npm_dir}/node_modules/uplot/dist)
+add_custom_command(OUTPUT ${uplot_dist}/uPlot.esm.js ${uplot_dist}/uPlot.min.css ${npm_dir}/node_modules/uplot/LICENSE
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${npm_dir}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/package.json ${CMAKE_CURRENT_SOURCE_DIR}/package-lock.json ${npm_dir}
+  COMMAND ${NPM} ci --omit=dev --ignore-scripts --no-audit --no-fund --loglevel=error
+  WORKING_DIRECTORY ${npm_dir}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/package.json ${CMAKE_CURRENT_SOURCE_DIR}/package-lock.json VERBATIM)
+site_copy(${uplot_dist}/uPlot.esm.js uplot/uPlot.esm.js)
+site_copy(${uplot_dist}/uPlot.min.css uplot/uPlot.min.css)
+site_copy(${npm_dir}/node_modules/uplot/LICENSE licences/uplot-MIT.txt)
+
 add_custom_target(site ALL DEPENDS ${site_outputs} samplesize_core)

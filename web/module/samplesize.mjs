@@ -8,6 +8,12 @@
 //   calculator.batch(csvText);                         // { csv, messages, exitCode }
 //   const session = calculator.openBatch();            // the same, in pieces of bytes:
 //   session.feed(bytes); ...; session.finish();        // { csv, messages } ... { csv, messages, exitCode }
+//   calculator.table('10000000', '6', '5', '1.0', { round: 'up', responseRate: '80' });
+//     // [{ confidence: '80', sampleSize: '38', invite: '48', fault: '' }, ...] for the seven levels
+//   calculator.errorCurve('10000000', '6', '1.0', { confidence: '95' });
+//     // [{ maxError: '0.5', sampleSize: '...', fault: '' }, ... { maxError: '10.0', ... }]
+// table() and errorCurve() throw a RangeError with the message for a bad rounding, rate
+// or level.
 //
 // Every text and every answer comes from the compiled core; this file only moves texts
 // in and out of its memory (UTF-8, as the command-line companion reads its arguments).
@@ -106,7 +112,45 @@ function makeCalculator(core) {
     return answer;
   }
 
+  // Writes the texts one after the other into the input area; returns their sizes.
+  function writeTexts(texts) {
+    const sizes = [];
+    let at = 0;
+    for (const text of texts) {
+      const size = exchange.writeText(String(text), at);
+      sizes.push(size);
+      at += size;
+    }
+    return sizes;
+  }
+
+  // The answer's fields (each ended by a NUL byte) in records of `width` fields; a
+  // negative count means a bad option, its message in the output area.
+  function records(count, width, names) {
+    const text = exchange.outputText();
+    if (count < 0) throw new RangeError(text);
+    const fields = text.split('\0');
+    const rows = [];
+    for (let i = 0; i < count; i++) {
+      const row = {};
+      names.forEach((name, j) => {
+        row[name] = fields[i * width + j];
+      });
+      rows.push(row);
+    }
+    return rows;
+  }
+
   return {
+    table(population, prevalence, maxError, designEffect, { round = 'nearest', responseRate = '' } = {}) {
+      const sizes = writeTexts([population, prevalence, maxError, designEffect, round, responseRate]);
+      return records(core._samplesize_table(...sizes), 4, ['confidence', 'sampleSize', 'invite', 'fault']);
+    },
+    // The maximum error from `from` to `to` tenths of a percent, in steps of a tenth.
+    errorCurve(population, prevalence, designEffect, { confidence = '95', round = 'nearest', from = 5, to = 100 } = {}) {
+      const sizes = writeTexts([population, prevalence, designEffect, confidence, round]);
+      return records(core._samplesize_error_curve(...sizes, from, to), 3, ['maxError', 'sampleSize', 'fault']);
+    },
     calculate(population, prevalence, maxError, designEffect) {
       const a = exchange.writeText(String(population), 0);
       const b = exchange.writeText(String(prevalence), a);
