@@ -9,7 +9,7 @@ import shutil
 import subprocess
 import tempfile
 
-from x_session import Failure, run, wait_until
+from x_session import end_processes, Failure, run, wait_until
 
 SCREEN = (1280, 1024)
 
@@ -69,14 +69,7 @@ class Desktop:
             raise
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        end_processes(self.processes)
         self.processes = []
         if self.saved_display is None:
             os.environ.pop("DISPLAY", None)

@@ -15,7 +15,7 @@ import subprocess
 import tempfile
 
 import accessibility
-from x_session import Program, check, run, run_test, wait_until
+from x_session import end_processes, Program, check, run, run_test, wait_until
 
 SOCKET = "wayland-samplesize-test"
 
@@ -61,14 +61,7 @@ class Weston:
         compositor.wait(10)
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        end_processes(self.processes)
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
@@ -83,70 +76,62 @@ def in_environment(env, action):
         os.environ.update(saved)
 
 
-def x11_window_under_xwayland(program_path, wm_close):
-    weston = Weston(xwayland=True)
+def in_weston_session(program_path, xwayland, scenario, accessible=False):
+    """Starts weston (with Xwayland or not), starts the program in its environment with no
+    platform pinned, since the program's own choice is what is under test, hands both to
+    `scenario`, and ends them."""
+    weston = Weston(xwayland=xwayland)
     try:
         def action():
-            # No platform pinned: the program's own choice is what is under test.
+            if accessible:
+                accessibility.enable()
             program = Program(program_path, platform=None)
             try:
-                window = program.wait_for_window(timeout=30)
-                motif = run("xprop", "-id", window, "_MOTIF_WM_HINTS")
-                check("0x3, 0x2c, 0x1a" in motif, "the X11 window has not its frame hints: " + motif)
-                hints = run("xprop", "-id", window, "WM_NORMAL_HINTS")
-                check("program specified location" in hints or "user specified location" in hints,
-                      "the X11 window does not place itself: " + hints)
-                run(wm_close, window)
-                code = program.wait_for_exit(15)
-                check(code == 0, "exit code %d after the close under Xwayland" % code)
+                scenario(weston, program)
             finally:
                 program.kill()
         in_environment(weston.env, action)
     finally:
         weston.close()
+
+
+def x11_window_under_xwayland(program_path, wm_close):
+    def scenario(_weston, program):
+        window = program.wait_for_window(timeout=30)
+        motif = run("xprop", "-id", window, "_MOTIF_WM_HINTS")
+        check("0x3, 0x2c, 0x1a" in motif, "the X11 window has not its frame hints: " + motif)
+        hints = run("xprop", "-id", window, "WM_NORMAL_HINTS")
+        check("program specified location" in hints or "user specified location" in hints,
+              "the X11 window does not place itself: " + hints)
+        run(wm_close, window)
+        code = program.wait_for_exit(15)
+        check(code == 0, "exit code %d after the close under Xwayland" % code)
+    in_weston_session(program_path, True, scenario)
 
 
 def wayland_client_without_x(program_path):
-    weston = Weston(xwayland=False)
-    try:
-        def action():
-            accessibility.enable()
-            # With no X display, X11 could not even start: the dialog runs on Wayland.
-            program = Program(program_path, platform=None)
-            try:
-                tree = wait_until(lambda: accessible_tree(program), 30, "the dialog's accessible tree")
-                result = tree.find("Sample Size :", "text")
-                tree.find("Calculate", "push button").press()
-                wait_until(lambda: result.text() == "1880", 15, "1880 for the defaults")
-                tree.find("Quit", "push button").press()
-                code = program.wait_for_exit(15)
-                check(code == 0, "exit code %d after Quit as a Wayland client; standard error ended:\n%s" % (
-                    code, program.stderr[-6000:]))
-            finally:
-                program.kill()
-        in_environment(weston.env, action)
-    finally:
-        weston.close()
+    # With no X display, X11 could not even start: the dialog runs on Wayland.
+    def scenario(_weston, program):
+        tree = wait_until(lambda: accessible_tree(program), 30, "the dialog's accessible tree")
+        result = tree.find("Sample Size :", "text")
+        tree.find("Calculate", "push button").press()
+        wait_until(lambda: result.text() == "1880", 15, "1880 for the defaults")
+        tree.find("Quit", "push button").press()
+        code = program.wait_for_exit(15)
+        check(code == 0, "exit code %d after Quit as a Wayland client; standard error ended:\n%s" % (
+            code, program.stderr[-6000:]))
+    in_weston_session(program_path, False, scenario, accessible=True)
 
 
 def compositor_goes_away(program_path):
     """The end of a Wayland session: the compositor ends while the dialog is up."""
-    weston = Weston(xwayland=False)
-    try:
-        def action():
-            accessibility.enable()
-            program = Program(program_path, platform=None)
-            try:
-                wait_until(lambda: accessible_tree(program), 30, "the dialog's accessible tree")
-                weston.end_compositor()
-                code = program.wait_for_exit(15)
-                check(code == 0, "exit code %d when the compositor went away; standard error ended:\n%s" % (
-                    code, program.stderr[-6000:]))
-            finally:
-                program.kill()
-        in_environment(weston.env, action)
-    finally:
-        weston.close()
+    def scenario(weston, program):
+        wait_until(lambda: accessible_tree(program), 30, "the dialog's accessible tree")
+        weston.end_compositor()
+        code = program.wait_for_exit(15)
+        check(code == 0, "exit code %d when the compositor went away; standard error ended:\n%s" % (
+            code, program.stderr[-6000:]))
+    in_weston_session(program_path, False, scenario, accessible=True)
 
 
 def accessible_tree(program):

@@ -23,6 +23,19 @@ def run(*command, **kwargs):
     return subprocess.run(command, check=True, capture_output=True, text=True, **kwargs).stdout
 
 
+def end_processes(processes):
+    """Ends the services a session started, the last one first: asked to end, then killed
+    after 10 s."""
+    for process in reversed(processes):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
 def wait_until(probe, timeout, what):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
