@@ -2,30 +2,19 @@
 // The batch mode in headless Chromium: the page's module gives the native output on the
 // generated cases, a dropped or chosen file downloads byte for byte what the native
 // samplesize-calc --batch writes, and bad files get a clear message.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { launchBrowser, openPage } from './support/browser.mjs';
-import { site } from './support/environment.mjs';
+import { openPage } from './support/browser.mjs';
 import { fixedCases, generatedCases, generatedRows, nativeBatch, nativeSingle } from './support/native.mjs';
-import { startServer } from './support/static-server.mjs';
+import { servedSite } from './support/served-site.mjs';
 
-let server;
-let chromium;
 let page;
-
-before(async () => {
-  server = await startServer(site());
-  chromium = await launchBrowser();
-  ({ page } = await openPage(chromium.browser, server.url));
-});
-
-after(async () => {
-  await chromium?.close();
-  await server?.close();
+servedSite(async (served) => {
+  ({ page } = await openPage(served.chromium.browser, served.server.url));
 });
 
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');

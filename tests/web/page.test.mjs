@@ -3,26 +3,15 @@
 // typing, clicking and keys give the dialog's texts, fault box and focus.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openPage } from './support/browser.mjs';
+import { openPage } from './support/browser.mjs';
 import { DialogDriver } from './support/dialog-driver.mjs';
-import { screenshotPath, site, testTool } from './support/environment.mjs';
-import { startServer } from './support/static-server.mjs';
+import { screenshotPath, testTool } from './support/environment.mjs';
+import { servedSite } from './support/served-site.mjs';
 
-let server;
-let chromium;
-
-before(async () => {
-  server = await startServer(site());
-  chromium = await launchBrowser();
-});
-
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const served = servedSite();
 
 async function freshDialog() {
-  const opened = await openPage(chromium.browser, server.url);
+  const opened = await openPage(served.chromium.browser, served.server.url);
   return { ...opened, d: new DialogDriver(opened.page) };
 }
 
@@ -32,9 +21,9 @@ describe('loading', () => {
     await page.evaluate(() => document.fonts.ready);
     await new Promise((resolve) => setTimeout(resolve, 300));
     assert.deepEqual(problems, []);
-    const outside = requests.filter((url) => !url.startsWith(server.url) && !url.startsWith('blob:') && !url.startsWith('data:'));
+    const outside = requests.filter((url) => !url.startsWith(served.server.url) && !url.startsWith('blob:') && !url.startsWith('data:'));
     assert.deepEqual(outside, []);
-    assert.deepEqual(server.requests.filter((p) => !p.startsWith('/app/')), []);
+    assert.deepEqual(served.server.requests.filter((p) => !p.startsWith('/app/')), []);
     assert.ok(requests.some((url) => url.endsWith('samplesize-core.wasm')));
     assert.equal(await page.title(), 'Sample Size Calculation for X-Sectional Surveys');
     await page.close();

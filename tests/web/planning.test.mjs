@@ -3,17 +3,17 @@
 // what the native samplesize-calc gives for the same texts, and the page's planning
 // panel shows them after Calculate, with invite counts, a bad rate's message, the plot
 // with its mark and its PNG.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launchBrowser, openPage } from './support/browser.mjs';
+import { openPage } from './support/browser.mjs';
 import { DialogDriver } from './support/dialog-driver.mjs';
 import { nativeCalc, site, testTool } from './support/environment.mjs';
-import { startServer } from './support/static-server.mjs';
+import { servedSite } from './support/served-site.mjs';
 
 const { load } = await import(pathToFileURL(path.join(site(), 'samplesize.mjs')).href);
 const calculator = await load();
@@ -118,21 +118,10 @@ describe('the module', () => {
 });
 
 describe('the planning panel', () => {
-  let server;
-  let chromium;
-
-  before(async () => {
-    server = await startServer(site());
-    chromium = await launchBrowser();
-  });
-
-  after(async () => {
-    await chromium?.close();
-    await server?.close();
-  });
+  const served = servedSite();
 
   async function calculated(texts) {
-    const opened = await openPage(chromium.browser, server.url);
+    const opened = await openPage(served.chromium.browser, served.server.url);
     const d = new DialogDriver(opened.page);
     const ids = ['#EditPopulationSize', '#EditEstimatedPrevalence', '#EditMaximumError'];
     for (let i = 0; i < ids.length; i++) await d.typeInto(ids[i], texts[i]);
