@@ -2,6 +2,8 @@
 #include "extended_internal.h"
 #include "numeric/faults.h"
 
+// The exits the operations share for values that are not ordinary numbers: NaN operands,
+// denormals in the encoding the unit does not produce, and the faults they raise.
 namespace numeric::internal {
 
 Extended PropagateNaN(Extended a, Extended b) {
