@@ -3,23 +3,19 @@
 
 #include "fault/fault_text.h"
 #include "numeric/faults.h"
-#include "numeric/result_text.h"
 #include "numeric/sample_size.h"
 
 namespace cli {
 
-CalculationOutcome Calculate(const CalculationInputs& inputs) {
-  numeric::StringResultText result;
-  CalculationOutcome outcome;
+bool Calculate(const CalculationInputs& inputs, numeric::ResultText& result, std::string& faultText) {
   try {
     numeric::CalculateSampleSize(inputs.population, inputs.prevalence, inputs.maximumError,
                                  inputs.designEffect, result);
+    return false;
   } catch (const fault::Fault& fault) {
-    outcome.faulted = true;
-    outcome.faultText = fault::WithFullStop(fault.Message());
+    faultText = fault::WithFullStop(fault.Message());
+    return true;
   }
-  outcome.resultText = result.Text();
-  return outcome;
 }
 
 }  // namespace cli

@@ -6,10 +6,12 @@
 
 // 128-bit helpers for the extended arithmetic. Where the compiler has a 128-bit integer
 // it is used; elsewhere (32-bit targets) a two-word type with the same operators stands
-// in, so the arithmetic is the same code, and the same results, everywhere.
+// in, so the arithmetic is the same code, and the same results, everywhere. WebAssembly
+// takes the two-word type too: its compiler turns every 128-bit shift by a variable
+// count into a call, which cost a calculation about a tenth of its time.
 namespace numeric::wide {
 
-#if defined(__SIZEOF_INT128__) && !defined(NUMERIC_PORTABLE_WIDE)
+#if defined(__SIZEOF_INT128__) && !defined(NUMERIC_PORTABLE_WIDE) && !defined(__wasm__)
 
 __extension__ using U128 = unsigned __int128;
 
@@ -93,28 +95,48 @@ struct QuotientRemainder {
   std::uint64_t remainder;
 };
 
+// (high:low) / divisor, for high < divisor, in two 32-bit quotient digits, each from a
+// 64-bit division and corrected at most twice (long division with a normalised divisor,
+// as in Knuth's algorithm D). Targets without a 128-by-64 instruction use it: their
+// compilers turn a 128-bit division into a far slower general routine.
+inline QuotientRemainder DivideByDigits(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+  constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
+  constexpr std::uint64_t kDigitMask = kDigit - 1;
+  const int shift = std::countl_zero(divisor);
+  const std::uint64_t v = divisor << shift;
+  const std::uint64_t vHigh = v >> 32, vLow = v & kDigitMask;
+  // The dividend shifted with the divisor: top word `top`, then the two low digits.
+  const std::uint64_t top = shift == 0 ? high : (high << shift) | (low >> (64 - shift));
+  const std::uint64_t lowShifted = low << shift;
+  const std::uint64_t digits[2] = {lowShifted >> 32, lowShifted & kDigitMask};
+
+  std::uint64_t partial = top;  // below v: the remainder so far, before the next digit
+  std::uint64_t quotient = 0;
+  for (const std::uint64_t digit : digits) {
+    // Estimate the digit from the top words, then correct it; rest < kDigit keeps
+    // rest * kDigit within 64 bits.
+    std::uint64_t estimate = partial / vHigh;
+    std::uint64_t rest = partial - estimate * vHigh;
+    while (estimate >= kDigit || estimate * vLow > ((rest << 32) | digit)) {
+      --estimate;
+      rest += vHigh;
+      if (rest >= kDigit) break;
+    }
+    // (partial:digit) - estimate * v, which is below v; computed modulo 2^64.
+    partial = ((partial << 32) | digit) - estimate * v;
+    quotient = (quotient << 32) | estimate;
+  }
+  return {quotient, partial >> shift};
+}
+
 // (high:low) / divisor, for high < divisor, so that the quotient fits in 64 bits.
 inline QuotientRemainder Divide128By64(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(NUMERIC_PORTABLE_WIDE)
   std::uint64_t quotient, remainder;
   __asm__("divq %[d]" : "=a"(quotient), "=d"(remainder) : "d"(high), "a"(low), [d] "rm"(divisor));
   return {quotient, remainder};
-#elif defined(__SIZEOF_INT128__) && !defined(NUMERIC_PORTABLE_WIDE)
-  const U128 dividend = (static_cast<U128>(high) << 64) | low;
-  return {static_cast<std::uint64_t>(dividend / divisor), static_cast<std::uint64_t>(dividend % divisor)};
 #else
-  // Restoring division, one quotient bit a step; the remainder stays below the divisor.
-  std::uint64_t remainder = high, quotient = 0;
-  for (int bit = 63; bit >= 0; --bit) {
-    const bool carry = (remainder >> 63) != 0;
-    remainder = (remainder << 1) | ((low >> bit) & 1);
-    quotient <<= 1;
-    if (carry || remainder >= divisor) {
-      remainder -= divisor;
-      quotient |= 1;
-    }
-  }
-  return {quotient, remainder};
+  return DivideByDigits(high, low, divisor);
 #endif
 }
 

@@ -12,6 +12,7 @@
 #include "fault/fault_text.h"
 #include "numeric/design_effect.h"
 #include "exchange_buffer.h"
+#include "output_result_text.h"
 
 namespace {
 
@@ -43,8 +44,9 @@ EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_output_size() {
 }
 
 // The four texts lie one after the other in the input area, with the given sizes. The
-// output area receives the result text followed by the fault text; the result is the
-// size of the result text.
+// output area receives the result text followed by the fault text. The answer is the
+// size of the result text, or -1 - that size when a fault stopped the calculation: the
+// page then needs no second call to learn whether there is a fault text to read.
 EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_calculate(std::int32_t population, std::int32_t prevalence,
                                                        std::int32_t maximumError, std::int32_t designEffect) {
   web::ExchangeBuffer& buffer = web::TheExchangeBuffer();
@@ -58,11 +60,16 @@ EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_calculate(std::int32_t population, 
   const std::string_view prevalenceText = next(prevalence);
   const std::string_view maximumErrorText = next(maximumError);
   const std::string_view designEffectText = next(designEffect);
-  const cli::CalculationOutcome outcome =
-      cli::Calculate({populationText, prevalenceText, maximumErrorText, designEffectText});
-  buffer.Output() = outcome.resultText;
-  buffer.Output() += outcome.faultText;
-  return static_cast<std::int32_t>(outcome.resultText.size());
+  std::string& output = buffer.Output();
+  output.clear();  // a calculation that writes nothing leaves no earlier answer behind
+  web::OutputResultText result(output);
+  std::string faultText;
+  const bool faulted =
+      cli::Calculate({populationText, prevalenceText, maximumErrorText, designEffectText}, result, faultText);
+  const auto resultSize = static_cast<std::int32_t>(output.size());
+  if (!faulted) return resultSize;
+  output += faultText;
+  return -1 - resultSize;
 }
 
 // The design-effect text of the given size in the input area, stepped up (or down) into

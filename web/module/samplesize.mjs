@@ -90,12 +90,17 @@ class Exchange {
     return this.heap().subarray(at, at + this.core._samplesize_output_size());
   }
 
+  // The output area's text from byte `from` to byte `to` (its end by default), read in
+  // place: a calculation's answer is a few ASCII bytes, and a view per read would cost
+  // more than the reading.
   outputText(from = 0, to = undefined) {
-    const bytes = this.outputBytes().subarray(from, to);
+    const at = this.core._samplesize_output();
+    const end = at + (to ?? this.core._samplesize_output_size());
+    const heap = this.heap();
     let text = '';
-    for (let i = 0; i < bytes.length; i++) {
-      if (bytes[i] >= 0x80) return decoder.decode(bytes);
-      text += String.fromCharCode(bytes[i]);
+    for (let i = at + from; i < end; i++) {
+      if (heap[i] >= 0x80) return decoder.decode(heap.subarray(at + from, end));
+      text += String.fromCharCode(heap[i]);
     }
     return text;
   }
@@ -156,7 +161,9 @@ function makeCalculator(core) {
       const b = exchange.writeText(String(prevalence), a);
       const c = exchange.writeText(String(maxError), a + b);
       const d = exchange.writeText(String(designEffect), a + b + c);
-      const resultSize = core._samplesize_calculate(a, b, c, d);
+      const answer = core._samplesize_calculate(a, b, c, d);
+      if (answer >= 0) return { sampleSize: exchange.outputText(0, answer), fault: '' };
+      const resultSize = -1 - answer;
       return { sampleSize: exchange.outputText(0, resultSize), fault: exchange.outputText(resultSize) };
     },
     stepUp: (text) => step(core._samplesize_step_up, text),

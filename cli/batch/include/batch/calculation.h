@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/result_text.h"
+
 namespace cli {
 
 // The four texts of one calculation, as typed in the dialog.
@@ -25,8 +27,9 @@ struct CalculationOutcome {
 
 inline constexpr std::string_view kDefaultDesignEffect = "1.0";
 
-// Runs the dialog's calculation, catching the fault that the dialog's shell would
-// report.
-CalculationOutcome Calculate(const CalculationInputs& inputs);
+// Runs the dialog's calculation, its result text written into `result`, catching the
+// fault that the dialog's shell would report: true when one stopped it, its message
+// (with its full stop) then in `faultText`.
+bool Calculate(const CalculationInputs& inputs, numeric::ResultText& result, std::string& faultText);
 
 }  // namespace cli
