@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The web edition beside the native build on this machine: the size of what the page
-# loads (gzip -9), the time to the dialog's first paint, calculate() per call beside the
-# native CalculateSampleSize, and batch rows per second in the page.
+# loads (gzip -9), the time to the dialog's first paint beside an empty page, calculate()
+# per call beside the native CalculateSampleSize, and batch rows per second in the page.
 #   bash bench/web/web_benchmark.sh [NATIVE_BUILD_DIR] [ROWS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -28,11 +28,6 @@ printf '  module JS (core + wrapper) %7d bytes\n' "$(cat "$site/samplesize-core.
 printf '  page HTML, CSS and JS      %7d bytes\n' "$(cat "$site"/*.html "$site"/*.css "$site"/*.js | gz)"
 printf '  fonts                      %7d bytes\n' "$(cat "$site"/fonts/* | gz)"
 
-echo "== native CalculateSampleSize"
-"$native/bench/numeric/sample_size_bench" --benchmark_filter='^Ours/' --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_(min|median)'  || \
-  "$native/bench/numeric/sample_size_bench" --benchmark_filter='^Ours/'
-
 echo "== native samplesize-calc --batch --jobs 1, $rows rows"
 rows_file=$(mktemp)
 trap 'rm -f "$rows_file"' EXIT
@@ -44,7 +39,7 @@ awk -v s="$start" -v e="$end" -v n="$rows" 'BEGIN { printf "  %.2f s, %d rows pe
 echo "  (load average: $(cut -d' ' -f1-3 /proc/loadavg))"
 
 echo "== the page in headless Chromium"
-SAMPLESIZE_WEB_SITE=$site SAMPLESIZE_NODE_MODULES=$tools/node_modules \
+SAMPLESIZE_WEB_SITE=$site SAMPLESIZE_NODE_MODULES=$tools/node_modules SAMPLESIZE_NATIVE_BENCH=$native/bench/numeric/sample_size_bench \
   SAMPLESIZE_CALC=$native/cli/samplesize-calc SAMPLESIZE_ROWS_GENERATOR=$native/bench/cli/samplesize-generate-rows \
   SAMPLESIZE_CASES_GENERATOR=/nonexistent SAMPLESIZE_BENCH_ROWS=$rows \
   node bench/web/measure.mjs
