@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The 128-by-64 long division that targets without a divide instruction for it use,
-// against the compiler's own 128-bit division.
+// against a restoring division of one quotient bit a step (slow, but plainly right, and
+// in need of no 128-bit type, which 32-bit targets lack).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,14 +12,27 @@
 namespace {
 
 using numeric::wide::DivideByDigits;
+using numeric::wide::QuotientRemainder;
 
-__extension__ using Exact = unsigned __int128;
+QuotientRemainder DivideBitByBit(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+  std::uint64_t remainder = high, quotient = 0;
+  for (int bit = 63; bit >= 0; --bit) {
+    const bool carry = (remainder >> 63) != 0;
+    remainder = (remainder << 1) | ((low >> bit) & 1);
+    quotient <<= 1;
+    if (carry || remainder >= divisor) {
+      remainder -= divisor;
+      quotient |= 1;
+    }
+  }
+  return {quotient, remainder};
+}
 
 void ExpectExactQuotient(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
-  const Exact dividend = (static_cast<Exact>(high) << 64) | low;
   const auto [quotient, remainder] = DivideByDigits(high, low, divisor);
-  EXPECT_EQ(quotient, static_cast<std::uint64_t>(dividend / divisor)) << high << ':' << low << " / " << divisor;
-  EXPECT_EQ(remainder, static_cast<std::uint64_t>(dividend % divisor)) << high << ':' << low << " / " << divisor;
+  const auto [expectedQuotient, expectedRemainder] = DivideBitByBit(high, low, divisor);
+  EXPECT_EQ(quotient, expectedQuotient) << high << ':' << low << " / " << divisor;
+  EXPECT_EQ(remainder, expectedRemainder) << high << ':' << low << " / " << divisor;
 }
 
 constexpr std::uint64_t kMax = ~std::uint64_t{0};
