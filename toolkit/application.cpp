@@ -74,8 +74,9 @@ QtMessageHandler messageHandlerBeforeLoop = nullptr;
 std::atomic<bool> endingWithSession{false};
 
 // The window system can see the loss on its own reading thread as well as on the GUI
-// thread: only the GUI thread ends the process, once, so the exit handlers run once; a
-// reading thread hands the end over and waits for it, never going on to its own exit.
+// thread, one after the other: only the GUI thread ends the process, once, so the exit
+// handlers run once; a reading thread hands the end over and waits for it, never going on
+// to its own exit, also when the GUI thread's end has already begun.
 void EndWithSession() {
   if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
     if (!endingWithSession.exchange(true)) std::exit(0);
@@ -86,7 +87,7 @@ void EndWithSession() {
 }
 
 void OnLoopMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg && !endingWithSession && DisplayConnectionLost()) EndWithSession();
+  if (type != QtDebugMsg && type != QtInfoMsg && (endingWithSession || DisplayConnectionLost())) EndWithSession();
   messageHandlerBeforeLoop(type, context, message);
 }
 
