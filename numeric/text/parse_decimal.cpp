@@ -2,6 +2,7 @@
 #include "numeric/parse_decimal.h"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 
 #include "numeric/scale_by_power_of_ten.h"
@@ -24,6 +25,8 @@ constexpr std::array<Extended, 10> kDigitValues = {
 // a fault and without the wrap-around of a 32-bit accumulator.
 constexpr std::int64_t kExponentCap = 100'000'000'000'000'000;
 
+constexpr std::uint64_t kMaxWhole = std::numeric_limits<std::uint64_t>::max();
+
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 unsigned DigitOf(char ch) { return static_cast<unsigned>(ch - '0'); }
 
@@ -44,9 +47,16 @@ std::int32_t ClampToInt32(std::int64_t n) {
 ParsedDecimal ParseDecimal(std::string_view text) {
   const std::size_t length = text.size();
   std::size_t i = 0;
+  // The mantissa digits gather in `whole`, exactly, while the value stays below 2^64:
+  // each product by ten and sum with a digit is then exact, so it is what the rounded
+  // extended steps give. From the first digit that would leave 64 bits, `accumulator`
+  // takes over with those steps.
+  std::uint64_t whole = 0;
+  bool inWhole = true;
   Extended accumulator;
+  const auto mantissa = [&] { return inWhole ? SmallIntegerValue(whole) : accumulator; };
   // A rejected text returns the mantissa digits read so far, unsigned and unscaled.
-  const auto reject = [&accumulator](std::size_t index) { return ParsedDecimal{accumulator, PositionOf(index)}; };
+  const auto reject = [&](std::size_t index) { return ParsedDecimal{mantissa(), PositionOf(index)}; };
 
   while (i < length && text[i] == ' ') ++i;
   bool negative = false;
@@ -57,8 +67,15 @@ ParsedDecimal ParseDecimal(std::string_view text) {
   bool seenPoint = false;
   for (; i < length; ++i) {
     if (IsDigit(text[i])) {
-      accumulator = accumulator * kTen;
-      accumulator = accumulator + kDigitValues[DigitOf(text[i])];
+      const unsigned digit = DigitOf(text[i]);
+      if (inWhole && whole <= (kMaxWhole - digit) / 10) {
+        whole = whole * 10 + digit;
+      } else {
+        if (inWhole) accumulator = SmallIntegerValue(whole);
+        inWhole = false;
+        accumulator = accumulator * kTen;
+        accumulator = accumulator + kDigitValues[digit];
+      }
       if (seenPoint) ++fractionDigits;
     } else if (text[i] == '.' && !seenPoint) {
       seenPoint = true;
@@ -80,7 +97,7 @@ ParsedDecimal ParseDecimal(std::string_view text) {
   }
   if (i != length) return reject(i);
 
-  const Extended value = ScaleByPowerOfTen(accumulator, ClampToInt32(exponent - fractionDigits));
+  const Extended value = ScaleByPowerOfTen(mantissa(), ClampToInt32(exponent - fractionDigits));
   return ParsedDecimal{negative ? value.Negated() : value, 0};
 }
 

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "exact_value.h"
 #include "numeric/faults.h"
 #include "numeric/parse_decimal.h"
+#include "split_mix64.h"
+#include "x87_sample_size.h"
 
 namespace {
 
@@ -123,6 +127,47 @@ TEST(ParseDecimal, TinyValuesBecomeDenormalsOrZeroWithoutFault) {
   const numeric::Extended denormal = numeric::ParseDecimal("1e-4940").value;
   EXPECT_EQ(denormal.BiasedExponent(), 0);
   EXPECT_NE(denormal.Significand(), 0U);
+}
+
+// The digits gather in 64 bits while they fit and go on as rounded extended steps from
+// the first digit that does not: around that point the value is still each step's.
+TEST(ParseDecimal, DigitsPastSixtyFourBitsRoundAsTheExtendedStepsDo) {
+  const ParseCase cases[] = {
+      {"18446744073709551615", "18446744073709551615", 0},  // 2^64 - 1, the last to fit
+      {"18446744073709551616", "18446744073709551616", 0},  // 2^64: the last step is exact
+      {"18446744073709551617", "18446744073709551616", 0},  // a tie, to the even 2^64
+      {"18446744073709551619", "18446744073709551620", 0},  // a tie, to the even 2^64 + 4
+      {"184467440737095516199", "184467440737095516208", 0},  // ties, then to the nearer
+  };
+  for (const ParseCase& c : cases) {
+    const auto parsed = numeric::ParseDecimal(c.text);
+    EXPECT_EQ(ExactDecimal(parsed.value), c.value) << c.text;
+    EXPECT_EQ(parsed.errorPosition, c.errorPosition) << c.text;
+  }
+}
+
+// Mantissas of 17 to 24 digits, a point anywhere or none: the value is the x87 unit's.
+TEST(ParseDecimalAgainstX87, LongMantissasAroundSixtyFourBits) {
+  if (!x87::kAvailable) GTEST_SKIP() << "needs the x87 unit (x86-64)";
+  SplitMix64 random(20261217);
+  for (int i = 0; i < 20000; ++i) {
+    const std::int64_t digits = random.Between(17, 24);
+    const std::int64_t point = random.OneIn(2) ? random.Between(1, digits) : -1;  // digits before it
+    // Half of them begin as 2^64 does, so that the 64 bits run out near the end.
+    const std::string start = random.OneIn(2) ? "18446744073709551" : std::to_string(1 + random.Below(9));
+    std::string text;
+    for (std::int64_t at = 0; at < digits; ++at) {
+      if (at == point) text += '.';
+      text += at < static_cast<std::int64_t>(start.size()) ? start[static_cast<std::size_t>(at)]
+                                                           : static_cast<char>('0' + random.Below(10));
+    }
+    const auto ours = numeric::ParseDecimal(text);
+    const auto theirs = x87_replica::ParseDecimal(text);
+    std::uint8_t theirBytes[10];
+    x87_replica::BytesOf(theirs.value, theirBytes);
+    const auto ourBytes = ours.value.Bytes();
+    EXPECT_TRUE(std::equal(ourBytes.begin(), ourBytes.end(), theirBytes)) << text;
+  }
 }
 
 }  // namespace

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "numeric/extended.h"
 
 namespace numeric {
 
-// The exact extended value of a small non-negative integer, usable in constants.
-constexpr Extended SmallIntegerValue(std::uint32_t value) {
+// The exact extended value of a non-negative integer (every one below 2^64 fits the
+// 64-bit significand), usable in constants.
+constexpr Extended SmallIntegerValue(std::uint64_t value) {
   if (value == 0) return Extended();
-  int top = 31;
-  while (((value >> top) & 1) == 0) --top;
-  return Extended::FromParts(false, static_cast<std::uint16_t>(Extended::kBias + top),
-                             static_cast<std::uint64_t>(value) << (63 - top));
+  const int top = 63 - std::countl_zero(value);
+  return Extended::FromParts(false, static_cast<std::uint16_t>(Extended::kBias + top), value << (63 - top));
 }
 
 }  // namespace numeric
