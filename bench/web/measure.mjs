@@ -43,24 +43,21 @@ function dialogOnly(html) {
   return html;
 }
 
-// Navigation to first contentful paint, in fresh tabs with the cache off (the files come
+// Navigation to first contentful paint, in a fresh tab with the cache off (the files come
 // from the local server's disk); the site's page also reports the frame that first
 // paints the working dialog.
-async function paintTimes(url, runs) {
-  const times = [];
-  for (let i = 0; i < runs; i++) {
-    const page = await chromium.browser.newPage();
-    await page.setCacheEnabled(false);
-    await page.goto(url, { waitUntil: 'load' });
-    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0
-      && (!document.querySelector('script') || performance.getEntriesByName('samplesize-dialog-shown').length > 0));
-    times.push(await page.evaluate(() => ({
-      firstContentfulPaint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
-      dialogShown: performance.getEntriesByName('samplesize-dialog-shown')[0]?.startTime,
-    })));
-    await page.close();
-  }
-  return times;
+async function paintTime(url) {
+  const page = await chromium.browser.newPage();
+  await page.setCacheEnabled(false);
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0
+    && (!document.querySelector('script') || performance.getEntriesByName('samplesize-dialog-shown').length > 0));
+  const time = await page.evaluate(() => ({
+    firstContentfulPaint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+    dialogShown: performance.getEntriesByName('samplesize-dialog-shown')[0]?.startTime,
+  }));
+  await page.close();
+  return time;
 }
 
 try {
@@ -68,7 +65,7 @@ try {
   const pages = { 'empty page': 'reference-empty.html', 'the dialog alone': 'reference-dialog.html', 'the site': '' };
   const times = Object.fromEntries(Object.keys(pages).map((name) => [name, []]));
   for (let round = 0; round < 9; round++) {
-    for (const [name, file] of Object.entries(pages)) times[name].push(...await paintTimes(server.url + file, 1));
+    for (const [name, file] of Object.entries(pages)) times[name].push(await paintTime(server.url + file));
   }
   for (const [name, runs] of Object.entries(times)) {
     console.log(`first contentful paint, ${name}:`.padEnd(42) + `median ${median(runs.map((r) => r.firstContentfulPaint)).toFixed(1)} ms`);
