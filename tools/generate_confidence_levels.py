@@ -68,7 +68,7 @@ def main():
     for percent, z in LEVELS:
         k = ten_thousandths(z)
         exponent, significand = nearest_extended(k * k, 10 ** 8)
-        lines.append(f"    {{\"{percent}\", \"{z}\", Extended::FromParts(false, 0x{exponent:04X}, "
+        lines.append(f"    {{\"{percent}\", \"{z}\", Extended::FromFields(false, 0x{exponent:04X}, "
                      f"0x{significand:016X}ULL)}},  // z² = {k * k} / 10^8")
     lines += ["}};", "", "}  // namespace numeric", ""]
     out.write_text("\n".join(lines))

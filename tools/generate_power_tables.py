@@ -37,7 +37,7 @@ def table(name, comment, powers):
     for power in powers:
         exponent, significand = nearest_extended(power)
         lines.append(
-            f"    Extended::FromParts(false, 0x{exponent:04X}, 0x{significand:016X}ULL),  // 1e{power}")
+            f"    Extended::FromFields(false, 0x{exponent:04X}, 0x{significand:016X}ULL),  // 1e{power}")
     lines.append("}};")
     return "\n".join(lines)
 

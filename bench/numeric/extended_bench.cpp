@@ -36,7 +36,7 @@ const Operands& TheOperands() {
     for (std::size_t i = 0; i < kPairs; ++i) {
       for (auto* side : {&o.a, &o.b}) {
         const auto exponent = static_cast<std::uint16_t>(Extended::kBias - 20 + random() % 40);
-        side->push_back(Extended::FromParts(random() % 2 != 0, exponent, random() | Extended::kIntegerBit));
+        side->push_back(Extended::FromFields(random() % 2 != 0, exponent, random() | Extended::kIntegerBit));
       }
       o.x.push_back(AsLongDouble(o.a.back()));
       o.y.push_back(AsLongDouble(o.b.back()));

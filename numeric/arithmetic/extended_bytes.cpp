@@ -26,7 +26,7 @@ Extended Extended::FromInt(std::int32_t value) {
   const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(value))
                                            : static_cast<std::uint64_t>(value);
   const int shift = std::countl_zero(magnitude);
-  return FromParts(negative, static_cast<std::uint16_t>(kBias + 63 - shift), magnitude << shift);
+  return FromFields(negative, static_cast<std::uint16_t>(kBias + 63 - shift), magnitude << shift);
 }
 
 // Widening of an IEEE single: exact, as a load of a single-precision operand is. A
@@ -38,14 +38,14 @@ Extended Extended::FromSingleBits(std::uint32_t bits) {
   if (exponent == 0xFF) {
     if (fraction == 0) return Infinity(negative);
     if ((fraction & 0x400000) == 0) internal::RaiseInvalidOperation();
-    return FromParts(negative, kMaxExponent, kIntegerBit | (fraction << 40));
+    return FromFields(negative, kMaxExponent, kIntegerBit | (fraction << 40));
   }
   if (exponent == 0) {
     if (fraction == 0) return Zero(negative);
     const int shift = std::countl_zero(fraction);  // denormal single: normalise
-    return FromParts(negative, static_cast<std::uint16_t>(kBias - 126 - (shift - 40)), fraction << shift);
+    return FromFields(negative, static_cast<std::uint16_t>(kBias - 126 - (shift - 40)), fraction << shift);
   }
-  return FromParts(negative, static_cast<std::uint16_t>(exponent - 127 + kBias), kIntegerBit | (fraction << 40));
+  return FromFields(negative, static_cast<std::uint16_t>(exponent - 127 + kBias), kIntegerBit | (fraction << 40));
 }
 
 }  // namespace numeric

@@ -103,10 +103,10 @@ inline Extended RoundAndPack(bool negative, std::int32_t exponent, wide::U128 si
   if (tiny) {
     // A denormal that rounded up into the integer bit is the smallest normal.
     const std::uint16_t field = (kept & Extended::kIntegerBit) != 0 ? 1 : 0;
-    return Extended::FromParts(negative, field, kept);
+    return Extended::FromFields(negative, field, kept);
   }
   if (exponent >= Extended::kMaxExponent) RaiseOverflow();
-  return Extended::FromParts(negative, static_cast<std::uint16_t>(exponent), kept);
+  return Extended::FromFields(negative, static_cast<std::uint16_t>(exponent), kept);
 }
 
 // Re-encodes a finite value in the form the unit would produce (a zero exponent with

@@ -18,7 +18,7 @@ Extended PropagateNaN(Extended a, Extended b) {
 
 Extended Canonical(Extended x) {
   if (x.BiasedExponent() == 0 && (x.Significand() & Extended::kIntegerBit) != 0) {
-    return Extended::FromParts(x.IsNegative(), 1, x.Significand());
+    return Extended::FromFields(x.IsNegative(), 1, x.Significand());
   }
   return x;
 }

@@ -21,7 +21,7 @@ Extended ToExtended(SixByteReal real) {
   const bool negative = (word >> 47) != 0;
   const std::uint64_t fraction = (word >> 8) & kFractionMask;
   const std::uint64_t significand = Extended::kIntegerBit | (fraction << kDroppedBits);
-  return Extended::FromParts(negative, static_cast<std::uint16_t>(exponent + kExponentOffset), significand);
+  return Extended::FromFields(negative, static_cast<std::uint16_t>(exponent + kExponentOffset), significand);
 }
 
 SixByteReal ToSixByteReal(Extended value) {

@@ -6,13 +6,13 @@ namespace numeric {
 
 // Each z² is the extended value nearest to the exact square of z as written.
 constinit const std::array<ConfidenceLevel, 7> kConfidenceLevels = {{
-    {"80", "1.2816", Extended::FromParts(false, 0x3FFF, 0xD23D648F76AB0222ULL)},  // z² = 164249856 / 10^8
-    {"90", "1.6449", Extended::FromParts(false, 0x4000, 0xAD2A1F98F7883747ULL)},  // z² = 270569601 / 10^8
-    {"95", "1.96", Extended::FromParts(false, 0x4000, 0xF5DCC63F141205BCULL)},  // z² = 384160000 / 10^8
-    {"97", "2.1701", Extended::FromParts(false, 0x4001, 0x96B2DD3CDC7F475EULL)},  // z² = 470933401 / 10^8
-    {"99", "2.5758", Extended::FromParts(false, 0x4001, 0xD44FD616A283CE00ULL)},  // z² = 663474564 / 10^8
-    {"99.9", "3.2905", Extended::FromParts(false, 0x4002, 0xAD3CFD8F0C77DD87ULL)},  // z² = 1082739025 / 10^8
-    {"99.99", "3.8906", Extended::FromParts(false, 0x4002, 0xF2303405153DA9DAULL)},  // z² = 1513676836 / 10^8
+    {"80", "1.2816", Extended::FromFields(false, 0x3FFF, 0xD23D648F76AB0222ULL)},  // z² = 164249856 / 10^8
+    {"90", "1.6449", Extended::FromFields(false, 0x4000, 0xAD2A1F98F7883747ULL)},  // z² = 270569601 / 10^8
+    {"95", "1.96", Extended::FromFields(false, 0x4000, 0xF5DCC63F141205BCULL)},  // z² = 384160000 / 10^8
+    {"97", "2.1701", Extended::FromFields(false, 0x4001, 0x96B2DD3CDC7F475EULL)},  // z² = 470933401 / 10^8
+    {"99", "2.5758", Extended::FromFields(false, 0x4001, 0xD44FD616A283CE00ULL)},  // z² = 663474564 / 10^8
+    {"99.9", "3.2905", Extended::FromFields(false, 0x4002, 0xAD3CFD8F0C77DD87ULL)},  // z² = 1082739025 / 10^8
+    {"99.99", "3.8906", Extended::FromFields(false, 0x4002, 0xF2303405153DA9DAULL)},  // z² = 1513676836 / 10^8
 }};
 
 }  // namespace numeric

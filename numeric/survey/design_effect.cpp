@@ -10,9 +10,9 @@ namespace numeric {
 
 namespace {
 
-constexpr Extended kLowerBound = Extended::FromParts(false, Extended::kBias, Extended::kIntegerBit);  // 1.0
-constexpr Extended kUpperBound = Extended::FromParts(false, Extended::kBias + 3, 0x9800000000000000ULL);  // 9.5
-constexpr Extended kStep = Extended::FromParts(false, Extended::kBias - 1, Extended::kIntegerBit);  // 0.5
+constexpr Extended kLowerBound = Extended::FromFields(false, Extended::kBias, Extended::kIntegerBit);  // 1.0
+constexpr Extended kUpperBound = Extended::FromFields(false, Extended::kBias + 3, 0x9800000000000000ULL);  // 9.5
+constexpr Extended kStep = Extended::FromFields(false, Extended::kBias - 1, Extended::kIntegerBit);  // 0.5
 
 // The value is used whether or not the text is a number; the bound tests act on
 // the stored (six-byte) value.

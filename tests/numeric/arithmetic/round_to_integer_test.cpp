@@ -34,7 +34,7 @@ TEST(RoundToInteger, RoundsHalfToEven) {
       {"2147483647.25", Dyadic(8589934589, -2), 2147483647},
       {"-2147483648.5", Dyadic(-4294967297, -1), std::numeric_limits<std::int32_t>::min()},
       {"-0", Extended::Zero(true), 0},
-      {"smallest denormal", Extended::FromParts(false, 0, 1), 0},
+      {"smallest denormal", Extended::FromFields(false, 0, 1), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(numeric::RoundToInteger(c.value), c.result) << c.what;
 }
@@ -50,7 +50,7 @@ TEST(RoundToInteger, RaisesInvalidOperationOutsideTheInt32Range) {
       {"2^100", Dyadic(1, 100), 0},
       {"+infinity", Extended::Infinity(false), 0},
       {"-infinity", Extended::Infinity(true), 0},
-      {"NaN", Extended::FromParts(false, 0x7FFF, 0xC000000000000000ULL), 0},
+      {"NaN", Extended::FromFields(false, 0x7FFF, 0xC000000000000000ULL), 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ExpectFault<numeric::EInvalidOp>([&] { return numeric::RoundToInteger(c.value); }),

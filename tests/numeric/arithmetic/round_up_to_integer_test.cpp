@@ -31,8 +31,8 @@ TEST(RoundUpToInteger, TheSmallestIntegerNotBelow) {
       {Extended::Zero(true), 0},
       {Dyadic(1, -1), 1},                              // 0.5
       {Dyadic(-1, -1), 0},                             // -0.5
-      {Extended::FromParts(false, 0, 1), 1},           // the smallest denormal
-      {Extended::FromParts(true, 0, 1), 0},
+      {Extended::FromFields(false, 0, 1), 1},           // the smallest denormal
+      {Extended::FromFields(true, 0, 1), 0},
       {Dyadic(1, 0), 1},
       {Dyadic(-1, 0), -1},
       {Dyadic(3, -1), 2},                              // 1.5
@@ -52,7 +52,7 @@ TEST(RoundUpToInteger, TheSmallestIntegerNotBelow) {
       {Dyadic(-1, 200), std::nullopt},
       {Extended::Infinity(false), std::nullopt},
       {Extended::Infinity(true), std::nullopt},
-      {Extended::FromParts(false, 0x7FFF, 0xC000000000000000ULL), std::nullopt},  // a NaN
+      {Extended::FromFields(false, 0x7FFF, 0xC000000000000000ULL), std::nullopt},  // a NaN
   };
   for (const auto& c : cases) EXPECT_EQ(Up(c.x), c.up) << testing_support::ExactDecimal(c.x);
 }

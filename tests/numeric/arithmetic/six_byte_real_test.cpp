@@ -20,7 +20,7 @@ using Bytes = std::array<std::uint8_t, 6>;
 constexpr std::uint16_t kOne = Extended::kBias;  // biased exponent of [1, 2)
 
 Extended Ext(bool negative, std::uint16_t biasedExponent, std::uint64_t significand) {
-  return Extended::FromParts(negative, biasedExponent, significand);
+  return Extended::FromFields(negative, biasedExponent, significand);
 }
 
 struct ReadCase {

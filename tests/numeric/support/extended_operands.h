@@ -63,7 +63,7 @@ class Generator {
   Extended Finite(std::uint16_t exponent) {
     std::uint64_t significand = Significand();
     if (exponent == 0) significand >>= 1 + Pick(63);  // a denormal
-    return Extended::FromParts(Coin(), exponent, significand);
+    return Extended::FromFields(Coin(), exponent, significand);
   }
 
   Extended Any() { return Pick(20) == 0 ? Special() : Finite(Exponent()); }
@@ -71,13 +71,13 @@ class Generator {
   Extended Special() {
     switch (Pick(8)) {
       case 0: return Extended::Zero(Coin());
-      case 5: return Extended::FromParts(Coin(), 0x7FFF, 0x8000000000000000ULL | (Bits() >> 2 | 1));  // signalling NaN
-      case 6: return Extended::FromParts(Coin(), static_cast<std::uint16_t>(Pick(0x8000)), Bits() >> 1);  // unnormal, pseudo-NaN
-      case 7: return Extended::FromParts(Coin(), 0, Bits() | Extended::kIntegerBit);  // pseudo-denormal
+      case 5: return Extended::FromFields(Coin(), 0x7FFF, 0x8000000000000000ULL | (Bits() >> 2 | 1));  // signalling NaN
+      case 6: return Extended::FromFields(Coin(), static_cast<std::uint16_t>(Pick(0x8000)), Bits() >> 1);  // unnormal, pseudo-NaN
+      case 7: return Extended::FromFields(Coin(), 0, Bits() | Extended::kIntegerBit);  // pseudo-denormal
       case 1: return Extended::Infinity(Coin());
-      case 2: return Extended::FromParts(Coin(), 0x7FFF, 0xC000000000000000ULL | (Bits() >> 2));  // quiet NaN
-      case 3: return Extended::FromParts(Coin(), 0, Bits() >> (1 + Pick(63)));                   // denormal
-      default: return Extended::FromParts(Coin(), 1, Extended::kIntegerBit);                    // smallest normal
+      case 2: return Extended::FromFields(Coin(), 0x7FFF, 0xC000000000000000ULL | (Bits() >> 2));  // quiet NaN
+      case 3: return Extended::FromFields(Coin(), 0, Bits() >> (1 + Pick(63)));                   // denormal
+      default: return Extended::FromFields(Coin(), 1, Extended::kIntegerBit);                    // smallest normal
     }
   }
 
@@ -86,7 +86,7 @@ class Generator {
     const std::uint64_t delta = Pick(4);
     std::uint64_t significand = Coin() ? a.Significand() + delta : a.Significand() - delta;
     significand |= a.BiasedExponent() == 0 ? 0 : Extended::kIntegerBit;
-    return Extended::FromParts(Coin(), a.BiasedExponent(), significand);
+    return Extended::FromFields(Coin(), a.BiasedExponent(), significand);
   }
 
   static std::uint16_t Clamp(long exponent) {

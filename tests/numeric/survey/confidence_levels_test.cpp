@@ -41,7 +41,7 @@ Extended NearestToSquare(std::uint32_t k) {
       ++exponent;
     }
   }
-  return Extended::FromParts(false, static_cast<std::uint16_t>(exponent), significand);
+  return Extended::FromFields(false, static_cast<std::uint16_t>(exponent), significand);
 }
 
 TEST(ConfidenceLevels, TheSevenLevelsWithTheirDeviatesInOrder) {

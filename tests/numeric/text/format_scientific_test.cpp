@@ -28,7 +28,7 @@ TEST(FormatScientific, WritesFifteenDigitsAndAFourDigitExponent) {
       {"0", Extended(), " 0.00000000000000E+0000"},
       {"-2.25", Dyadic(-9, -2), "-2.25000000000000E+0000"},
       {"-0", Extended::Zero(true), "-0.00000000000000E+0000"},
-      {"nearest to 0.1", Extended::FromParts(false, 0x3FFB, 0xCCCCCCCCCCCCCCCDULL), " 1.00000000000000E-0001"},
+      {"nearest to 0.1", Extended::FromFields(false, 0x3FFB, 0xCCCCCCCCCCCCCCCDULL), " 1.00000000000000E-0001"},
       {"0.5 - 2^-61 (scaled by 10 to just below 5)", Dyadic((std::int64_t{1} << 60) - 1, -61),
        " 5.00000000000000E-0001"},
       {"1 - 2^-60 (carry from d15 through d1)", Dyadic((std::int64_t{1} << 60) - 1, -60),
@@ -38,12 +38,12 @@ TEST(FormatScientific, WritesFifteenDigitsAndAFourDigitExponent) {
       {"123456789012345678 (lead digit 1: d15, rounded, is not shown)", Dyadic(123456789012345678, 0),
        " 1.23456789012345E+0017"},
       {"2^63", Dyadic(1, 63), " 9.22337203685478E+0018"},
-      {"largest extended", Extended::FromParts(false, 0x7FFE, 0xFFFFFFFFFFFFFFFFULL), " 1.18973149535723E+4932"},
-      {"smallest normal", Extended::FromParts(false, 1, Extended::kIntegerBit), " 3.36210314311209E-4932"},
-      {"smallest denormal", Extended::FromParts(true, 0, 1), "-3.64519953188247E-4951"},
+      {"largest extended", Extended::FromFields(false, 0x7FFE, 0xFFFFFFFFFFFFFFFFULL), " 1.18973149535723E+4932"},
+      {"smallest normal", Extended::FromFields(false, 1, Extended::kIntegerBit), " 3.36210314311209E-4932"},
+      {"smallest denormal", Extended::FromFields(true, 0, 1), "-3.64519953188247E-4951"},
       {"+infinity", Extended::Infinity(false), "                   +Inf"},
       {"-infinity", Extended::Infinity(true), "                   -Inf"},
-      {"NaN", Extended::FromParts(true, 0x7FFF, 0xC000000000000000ULL), "                    Nan"},
+      {"NaN", Extended::FromFields(true, 0x7FFF, 0xC000000000000000ULL), "                    Nan"},
   };
   for (const auto& c : cases) {
     const std::string text = numeric::FormatScientific(c.value);

@@ -16,7 +16,7 @@ Extended NearestToPowerOfTen(std::size_t power) {
   const std::size_t length = exact.BitLength();
   if (length <= 64) {
     const std::uint64_t significand = exact.Bits64From(0) << (64 - length);
-    return Extended::FromParts(false, static_cast<std::uint16_t>(Extended::kBias + length - 1), significand);
+    return Extended::FromFields(false, static_cast<std::uint16_t>(Extended::kBias + length - 1), significand);
   }
   const std::size_t dropped = length - 64;
   std::uint64_t significand = exact.Bits64From(dropped);
@@ -29,7 +29,7 @@ Extended NearestToPowerOfTen(std::size_t power) {
       ++exponent;
     }
   }
-  return Extended::FromParts(false, static_cast<std::uint16_t>(exponent), significand);
+  return Extended::FromFields(false, static_cast<std::uint16_t>(exponent), significand);
 }
 
 void ExpectNearest(const Extended& entry, std::size_t power) {

@@ -20,7 +20,7 @@ class Extended {
 
   constexpr Extended() = default;  // +0
 
-  static constexpr Extended FromParts(bool negative, std::uint16_t biasedExponent,
+  static constexpr Extended FromFields(bool negative, std::uint16_t biasedExponent,
                                       std::uint64_t significand) {
     return Extended(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (biasedExponent & 0x7FFF)),
                     significand);
@@ -47,8 +47,8 @@ class Extended {
   }
   constexpr bool IsFinite() const { return BiasedExponent() != kMaxExponent; }
 
-  static constexpr Extended Infinity(bool negative) { return FromParts(negative, kMaxExponent, kIntegerBit); }
-  static constexpr Extended Zero(bool negative) { return FromParts(negative, 0, 0); }
+  static constexpr Extended Infinity(bool negative) { return FromFields(negative, kMaxExponent, kIntegerBit); }
+  static constexpr Extended Zero(bool negative) { return FromFields(negative, 0, 0); }
 
   constexpr Extended Negated() const {
     return Extended(static_cast<std::uint16_t>(signExponent_ ^ 0x8000), significand_);

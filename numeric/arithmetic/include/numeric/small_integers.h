@@ -13,7 +13,7 @@ namespace numeric {
 constexpr Extended SmallIntegerValue(std::uint64_t value) {
   if (value == 0) return Extended();
   const int top = 63 - std::countl_zero(value);
-  return Extended::FromParts(false, static_cast<std::uint16_t>(Extended::kBias + top), value << (63 - top));
+  return Extended::FromFields(false, static_cast<std::uint16_t>(Extended::kBias + top), value << (63 - top));
 }
 
 }  // namespace numeric
