@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "exact_value.h"
@@ -20,6 +21,15 @@ struct ParseCase {
   const char* value;  // exact decimal
   std::int32_t errorPosition;
 };
+
+// Each text parses to its exact value and error position (long texts shown cut).
+void ExpectEachParses(std::span<const ParseCase> cases) {
+  for (const ParseCase& c : cases) {
+    const numeric::ParsedDecimal parsed = numeric::ParseDecimal(c.text);
+    EXPECT_EQ(ExactDecimal(parsed.value), c.value) << '"' << c.text.substr(0, 40) << '"';
+    EXPECT_EQ(parsed.errorPosition, c.errorPosition) << '"' << c.text.substr(0, 40) << '"';
+  }
+}
 
 constexpr const char* kNearestToOneTenth = "0.1000000000000000000013552527156068805425093160010874271392822265625";
 
@@ -64,11 +74,7 @@ TEST(ParseDecimal, ValueAndErrorPosition) {
       {"1e-5120", "0", 0},
       {"-1e-5120", "-0", 0},
   };
-  for (const auto& c : cases) {
-    const numeric::ParsedDecimal parsed = numeric::ParseDecimal(c.text);
-    EXPECT_EQ(ExactDecimal(parsed.value), c.value) << '"' << c.text << '"';
-    EXPECT_EQ(parsed.errorPosition, c.errorPosition) << '"' << c.text << '"';
-  }
+  ExpectEachParses(cases);
 }
 
 TEST(ParseDecimal, RejectedTextReturnsTheDigitsReadSoFar) {
@@ -94,11 +100,7 @@ TEST(ParseDecimal, ExponentsBeyondThe32BitRangeSaturate) {
       {"1" + std::string(20, '0') + "e-99999999999999999999", "0", 0},
       {"1e99999999999999999999x", "1", 23},
   };
-  for (const auto& c : cases) {
-    const numeric::ParsedDecimal parsed = numeric::ParseDecimal(c.text);
-    EXPECT_EQ(ExactDecimal(parsed.value), c.value) << '"' << c.text.substr(0, 40) << '"';
-    EXPECT_EQ(parsed.errorPosition, c.errorPosition) << '"' << c.text.substr(0, 40) << '"';
-  }
+  ExpectEachParses(cases);
 }
 
 TEST(ParseDecimal, OverflowsBeyondTheExtendedRange) {
@@ -139,11 +141,7 @@ TEST(ParseDecimal, DigitsPastSixtyFourBitsRoundAsTheExtendedStepsDo) {
       {"18446744073709551619", "18446744073709551620", 0},  // a tie, to the even 2^64 + 4
       {"184467440737095516199", "184467440737095516208", 0},  // ties, then to the nearer
   };
-  for (const ParseCase& c : cases) {
-    const auto parsed = numeric::ParseDecimal(c.text);
-    EXPECT_EQ(ExactDecimal(parsed.value), c.value) << c.text;
-    EXPECT_EQ(parsed.errorPosition, c.errorPosition) << c.text;
-  }
+  ExpectEachParses(cases);
 }
 
 // Mantissas of 17 to 24 digits, a point anywhere or none: the value is the x87 unit's.
