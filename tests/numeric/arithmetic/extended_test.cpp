@@ -23,7 +23,7 @@ Extended X(const char* text) {
   unsigned long long significand = 0;
   std::sscanf(text, "%4x:%16llx", &signExponent, &significand);
   return Extended::FromFields((signExponent & 0x8000) != 0, static_cast<std::uint16_t>(signExponent & 0x7FFF),
-                             significand);
+                              significand);
 }
 
 using testing_support::Hex;

@@ -56,7 +56,7 @@ numeric::Extended Dyadic(std::int64_t mantissa, int exponent2) {
   while (((magnitude >> top) & 1) == 0) --top;
   magnitude <<= (63 - top);
   return numeric::Extended::FromFields(negative, static_cast<std::uint16_t>(numeric::Extended::kBias + top + exponent2),
-                                      magnitude);
+                                       magnitude);
 }
 
 }  // namespace testing_support

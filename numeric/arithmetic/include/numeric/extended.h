@@ -21,7 +21,7 @@ class Extended {
   constexpr Extended() = default;  // +0
 
   static constexpr Extended FromFields(bool negative, std::uint16_t biasedExponent,
-                                      std::uint64_t significand) {
+                                       std::uint64_t significand) {
     return Extended(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (biasedExponent & 0x7FFF)),
                     significand);
   }
