@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "numeric/extended.h"
+
+namespace numeric {
+
+// x × 10^decimals rounded half to even to a whole number, exactly (no extended
+// operation); empty when it does not fit 63 bits, or x is not finite. decimals 0 to 4.
+std::optional<std::int64_t> ScaledToDecimals(Extended x, int decimals);
+
+// The exact decimal text of x rounded half to even to `decimals` decimals, always
+// with that many ("0.50", "7"). FormatFixedTrimmed drops trailing zeros and then a
+// bare point ("1.38", "2"). Both give "" where ScaledToDecimals is empty.
+std::string FormatFixed(Extended x, int decimals);
+std::string FormatFixedTrimmed(Extended x, int decimals);
+
+}  // namespace numeric
