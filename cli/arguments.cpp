@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "batch/calculation.h"
+#include "calc/calculation.h"
 #include "version.h"
 
 namespace cli {
@@ -30,7 +30,7 @@ Arguments FromPositionals(bool batch, std::vector<std::string> positionals) {
   if (positionals.size() < 3 || positionals.size() > 4) {
     return UsageError("expected 3 or 4 inputs, got " + std::to_string(positionals.size()));
   }
-  if (positionals.size() == 3) positionals.emplace_back(kDefaultDesignEffect);
+  if (positionals.size() == 3) positionals.emplace_back(calc::kDefaultDesignEffect);
   arguments.mode = Arguments::Mode::kSingle;
   for (std::size_t i = 0; i < arguments.texts.size(); ++i) {
     arguments.texts[i] = std::move(positionals[i]);

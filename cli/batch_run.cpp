@@ -13,8 +13,8 @@
 
 #include "batch/batch_job.h"
 #include "batch/batch_output.h"
-#include "batch/exit_codes.h"
-#include "batch/messages.h"
+#include "calc/exit_codes.h"
+#include "calc/messages.h"
 #include "pipeline/batch_pipeline.h"
 
 namespace cli {
@@ -30,7 +30,7 @@ unsigned JobCount(unsigned jobs) {
 
 // Standard output and standard error. The CSV is flushed as it is written, so that
 // output keeps up with a slow input; the first write that fails is remembered.
-class FileBatchOutput final : public BatchOutput {
+class FileBatchOutput final : public calc::BatchOutput {
  public:
   FileBatchOutput(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
 
@@ -40,7 +40,7 @@ class FileBatchOutput final : public BatchOutput {
   }
   void WriteMessages(std::string_view text) override { Write(text, err_); }
 
-  void Message(const std::string& text) { std::fputs(MessageLine(text).c_str(), err_); }
+  void Message(const std::string& text) { std::fputs(calc::MessageLine(text).c_str(), err_); }
 
   // On the writer thread, or on the reading thread once the writer has finished.
   bool Failed() const { return failed_; }
@@ -62,7 +62,7 @@ class FileBatchOutput final : public BatchOutput {
 };
 
 // Reads the input to its end (or until the job ends); false when reading fails.
-bool ReadAll(int fd, BatchJob& job, const FileBatchOutput& output) {
+bool ReadAll(int fd, calc::BatchJob& job, const FileBatchOutput& output) {
   std::vector<char> buffer(kReadSize);
   while (!job.Ended() && !output.Failed()) {
     const ssize_t got = ::read(fd, buffer.data(), buffer.size());
@@ -77,17 +77,17 @@ bool ReadAll(int fd, BatchJob& job, const FileBatchOutput& output) {
 
 }  // namespace
 
-int RunBatch(const std::string& path, unsigned jobs, const PlanningOptions& planning, std::FILE* out,
+int RunBatch(const std::string& path, unsigned jobs, const calc::PlanningOptions& planning, std::FILE* out,
              std::FILE* err) {
   const bool standardInput = path == "-";
   const std::string name = standardInput ? "the standard input" : path;
   const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    std::fputs(MessageLine("cannot open " + path + ": " + std::strerror(errno)).c_str(), err);
-    return kExitReadWriteFailure;
+    std::fputs(calc::MessageLine("cannot open " + path + ": " + std::strerror(errno)).c_str(), err);
+    return calc::kExitReadWriteFailure;
   }
   FileBatchOutput output(out, err);
-  BatchJob job(output, [jobs = JobCount(jobs)](BatchQueue::Step compute, BatchQueue::Step write) {
+  calc::BatchJob job(output, [jobs = JobCount(jobs)](calc::BatchQueue::Step compute, calc::BatchQueue::Step write) {
     return BatchPipeline::Make(jobs, std::move(compute), std::move(write));
   }, planning);
   const bool read = ReadAll(fd, job, output);
@@ -96,7 +96,7 @@ int RunBatch(const std::string& path, unsigned jobs, const PlanningOptions& plan
 
   // Once reading has stopped short, the rows read so far are written and the end
   // of the input is not judged.
-  int exitCode = kExitReadWriteFailure;
+  int exitCode = calc::kExitReadWriteFailure;
   if (read && !output.Failed()) {
     exitCode = job.Finish();
   } else {
@@ -105,7 +105,7 @@ int RunBatch(const std::string& path, unsigned jobs, const PlanningOptions& plan
   if (std::fflush(out) != 0 || output.Failed()) {
     output.Message(std::string("cannot write the output: ") +
                    std::strerror(output.Failed() ? output.FailureErrno() : errno));
-    exitCode = kExitReadWriteFailure;
+    exitCode = calc::kExitReadWriteFailure;
   }
   if (!read) output.Message("cannot read " + name + ": " + std::strerror(readErrno));
   return exitCode;

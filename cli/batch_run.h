@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "batch/planning_options.h"
+#include "calc/planning_options.h"
 
 namespace cli {
 
@@ -12,7 +12,7 @@ namespace cli {
 // their sample_size and fault, to `out`; warnings and reports go to `err`. `jobs`
 // threads compute (0: one per processor core); `planning` holds the options for
 // rows without planning fields of their own. Returns the exit code.
-int RunBatch(const std::string& path, unsigned jobs, const PlanningOptions& planning, std::FILE* out,
+int RunBatch(const std::string& path, unsigned jobs, const calc::PlanningOptions& planning, std::FILE* out,
              std::FILE* err);
 
 }  // namespace cli

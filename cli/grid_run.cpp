@@ -6,10 +6,10 @@
 #include <set>
 
 #include "batch/csv_writer.h"
-#include "batch/diagnostics.h"
-#include "batch/exit_codes.h"
-#include "batch/messages.h"
-#include "batch/planned_calculation.h"
+#include "calc/diagnostics.h"
+#include "calc/exit_codes.h"
+#include "calc/messages.h"
+#include "calc/planned_calculation.h"
 
 namespace cli {
 
@@ -56,27 +56,27 @@ void WarnAboutDesignEffects(const GridAxis& axis, std::FILE* err) {
   const std::uint64_t count = axis.Count();
   for (std::uint64_t i = 0; i < count && i < 1000; ++i) {
     const std::string value(axis.At(i, scratch));
-    if (const auto warning = DesignEffectWarning(value); warning && warned.insert(value).second) {
-      std::fputs(MessageLine(*warning).c_str(), err);
+    if (const auto warning = calc::DesignEffectWarning(value); warning && warned.insert(value).second) {
+      std::fputs(calc::MessageLine(*warning).c_str(), err);
     }
   }
 }
 
 void AppendRow(std::string& out, const GridCursor& cursor, const numeric::ConfidenceLevel& level,
-               const PlannedOutcome& outcome, bool invite) {
+               const calc::PlannedOutcome& outcome, bool invite) {
   for (std::size_t axis = 0; axis < 4; ++axis) {
-    AppendCsvField(out, cursor.Value(axis));
+    calc::AppendCsvField(out, cursor.Value(axis));
     out += ',';
   }
   out += level.percent;
   out += ',';
-  AppendCsvField(out, outcome.calculation.resultText);
+  calc::AppendCsvField(out, outcome.calculation.resultText);
   if (invite) {
     out += ',';
     out += outcome.invite;
   }
   out += ',';
-  AppendCsvField(out, outcome.calculation.faultText);
+  calc::AppendCsvField(out, outcome.calculation.faultText);
   out += '\n';
 }
 
@@ -103,13 +103,13 @@ int RunGrid(const GridSpecification& grid, std::FILE* out, std::FILE* err) {
                              : "population,prevalence,max_error,design_effect,confidence,sample_size,fault\n";
   block.reserve(kBlockBytes + 4096);
   GridCursor cursor(grid);
-  PlanningOptions options = grid.options;
+  calc::PlanningOptions options = grid.options;
   bool written = true;
   do {
-    const CalculationInputs inputs{cursor.Value(0), cursor.Value(1), cursor.Value(2), cursor.Value(3)};
+    const calc::CalculationInputs inputs{cursor.Value(0), cursor.Value(1), cursor.Value(2), cursor.Value(3)};
     for (const numeric::ConfidenceLevel* level : grid.levels) {
       options.level = level;
-      AppendRow(block, cursor, *level, CalculatePlanned(inputs, options), invite);
+      AppendRow(block, cursor, *level, calc::CalculatePlanned(inputs, options), invite);
     }
     if (block.size() >= kBlockBytes) {
       written = Write(block, out);
@@ -118,10 +118,10 @@ int RunGrid(const GridSpecification& grid, std::FILE* out, std::FILE* err) {
   } while (written && cursor.Advance());
   if (written) written = Write(block, out) && std::fflush(out) == 0;
   if (!written) {
-    std::fputs(MessageLine(std::string("cannot write the output: ") + std::strerror(errno)).c_str(), err);
-    return kExitReadWriteFailure;
+    std::fputs(calc::MessageLine(std::string("cannot write the output: ") + std::strerror(errno)).c_str(), err);
+    return calc::kExitReadWriteFailure;
   }
-  return kExitSuccess;
+  return calc::kExitSuccess;
 }
 
 }  // namespace cli

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "grid_axis.h"
-#include "batch/planning_options.h"
+#include "calc/planning_options.h"
 
 namespace cli {
 
@@ -17,7 +17,7 @@ namespace cli {
 struct GridSpecification {
   std::array<GridAxis, 4> inputs;
   std::vector<const numeric::ConfidenceLevel*> levels;
-  PlanningOptions options;  // rounding and response rate; the level comes from `levels`
+  calc::PlanningOptions options;  // rounding and response rate; the level comes from `levels`
 };
 
 inline constexpr std::uint64_t kLargestUnforcedGrid = 10000000;

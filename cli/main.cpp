@@ -6,8 +6,8 @@
 
 #include "arguments.h"
 #include "batch_run.h"
-#include "batch/exit_codes.h"
-#include "batch/messages.h"
+#include "calc/exit_codes.h"
+#include "calc/messages.h"
 #include "grid_run.h"
 #include "single_run.h"
 #include "table_run.h"
@@ -19,8 +19,8 @@ void Print(std::string_view text, std::FILE* stream) { std::fwrite(text.data(), 
 // A result that never reached its reader is no success.
 int CheckedOutput(int exitCode) {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return exitCode;
-  Print(cli::MessageLine(std::string("cannot write the output: ") + std::strerror(errno)), stderr);
-  return cli::kExitReadWriteFailure;
+  Print(calc::MessageLine(std::string("cannot write the output: ") + std::strerror(errno)), stderr);
+  return calc::kExitReadWriteFailure;
 }
 
 int Run(const cli::Arguments& arguments) {
@@ -28,10 +28,10 @@ int Run(const cli::Arguments& arguments) {
   switch (arguments.mode) {
     case Mode::kHelp:
       Print(cli::HelpText(), stdout);
-      return CheckedOutput(cli::kExitSuccess);
+      return CheckedOutput(calc::kExitSuccess);
     case Mode::kVersion:
       Print(cli::VersionText(), stdout);
-      return CheckedOutput(cli::kExitSuccess);
+      return CheckedOutput(calc::kExitSuccess);
     case Mode::kSingle:
       return CheckedOutput(cli::RunSingle(arguments.texts, arguments.planning.options, stdout, stderr));
     case Mode::kTable:
@@ -44,10 +44,10 @@ int Run(const cli::Arguments& arguments) {
     case Mode::kUsageError:
       break;
   }
-  Print(cli::MessageLine(arguments.problem), stderr);
+  Print(calc::MessageLine(arguments.problem), stderr);
   Print(cli::UsageText(), stderr);
   Print("Try 'samplesize-calc --help' for more information.\n", stderr);
-  return cli::kExitUsage;
+  return calc::kExitUsage;
 }
 
 }  // namespace

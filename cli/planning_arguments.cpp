@@ -18,16 +18,16 @@ std::string WithThousands(std::uint64_t value) {
 }
 
 // The single values: one confidence level (not with --table), rounding, response rate.
-std::string ReadSingleValues(const PlanningOptionTexts& texts, PlanningOptions& options) {
+std::string ReadSingleValues(const PlanningOptionTexts& texts, calc::PlanningOptions& options) {
   if (Given(texts.confidenceOption) && !texts.grid) {
     if (texts.table) return "--table shows every confidence level; leave out --confidence";
-    if (std::string problem = ReadConfidence(texts.confidence, options); !problem.empty()) return problem;
+    if (std::string problem = calc::ReadConfidence(texts.confidence, options); !problem.empty()) return problem;
   }
   if (Given(texts.roundOption)) {
-    if (std::string problem = ReadRounding(texts.round, options); !problem.empty()) return problem;
+    if (std::string problem = calc::ReadRounding(texts.round, options); !problem.empty()) return problem;
   }
   if (Given(texts.responseRateOption)) {
-    if (std::string problem = ReadResponseRate(texts.responseRate, options); !problem.empty()) return problem;
+    if (std::string problem = calc::ReadResponseRate(texts.responseRate, options); !problem.empty()) return problem;
   }
   return {};
 }
@@ -44,14 +44,14 @@ std::string ReadGridLevels(const PlanningOptionTexts& texts, GridSpecification& 
   // A range of more than seven distinct values holds one that is no level, so this
   // stops early whatever the range.
   for (std::uint64_t i = 0; i < levels.axis->Count(); ++i) {
-    PlanningOptions level;
-    if (std::string problem = ReadConfidence(levels.axis->At(i, scratch), level); !problem.empty()) return problem;
+    calc::PlanningOptions level;
+    if (std::string problem = calc::ReadConfidence(levels.axis->At(i, scratch), level); !problem.empty()) return problem;
     grid.levels.push_back(level.level);
   }
   return {};
 }
 
-std::string ReadGrid(const PlanningOptionTexts& texts, const PlanningOptions& options, GridSpecification& grid) {
+std::string ReadGrid(const PlanningOptionTexts& texts, const calc::PlanningOptions& options, GridSpecification& grid) {
   const std::array<const std::string*, 4> axisTexts = {&texts.population, &texts.prevalence, &texts.maxError,
                                                        &texts.designEffect};
   for (std::size_t i = 0; i < 4; ++i) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "grid_run.h"
-#include "batch/planning_options.h"
+#include "calc/planning_options.h"
 
 namespace CLI {
 class App;
@@ -33,7 +33,7 @@ void AddPlanningOptions(CLI::App& app, PlanningOptionTexts& texts);
 struct PlanningArguments {
   enum class Mode { kNone, kTable, kGrid };
   Mode mode = Mode::kNone;
-  PlanningOptions options;
+  calc::PlanningOptions options;
   bool csv = false;
   std::optional<GridSpecification> grid;
   std::string problem;  // a usage error when not empty

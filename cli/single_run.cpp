@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "single_run.h"
 
-#include "batch/calculation.h"
-#include "batch/diagnostics.h"
-#include "batch/exit_codes.h"
-#include "batch/messages.h"
-#include "batch/planned_calculation.h"
+#include "calc/calculation.h"
+#include "calc/diagnostics.h"
+#include "calc/exit_codes.h"
+#include "calc/messages.h"
+#include "calc/planned_calculation.h"
 #include "numeric/sample_size.h"
 
 namespace cli {
@@ -15,26 +15,26 @@ namespace {
 constexpr std::array<const char*, 3> kTypedInputNames = {"population", "prevalence",
                                                          "max_error"};
 
-void ReportLine(std::FILE* err, const std::string& message) { std::fputs(MessageLine(message).c_str(), err); }
+void ReportLine(std::FILE* err, const std::string& message) { std::fputs(calc::MessageLine(message).c_str(), err); }
 
 // Says which of the typed inputs are not numbers, and where.
 void ReportRejectedInputs(const std::array<std::string, 4>& texts, std::FILE* err) {
   for (std::size_t i = 0; i < kTypedInputNames.size(); ++i) {
-    const std::optional<std::int32_t> position = ErrorPosition(texts[i]);
-    if (position && *position != 0) ReportLine(err, NotANumber(kTypedInputNames[i], texts[i], *position));
+    const std::optional<std::int32_t> position = calc::ErrorPosition(texts[i]);
+    if (position && *position != 0) ReportLine(err, calc::NotANumber(kTypedInputNames[i], texts[i], *position));
   }
 }
 
 }  // namespace
 
-int RunSingle(const std::array<std::string, 4>& texts, const PlanningOptions& options, std::FILE* out,
+int RunSingle(const std::array<std::string, 4>& texts, const calc::PlanningOptions& options, std::FILE* out,
               std::FILE* err) {
-  const PlannedOutcome planned = CalculatePlanned({texts[0], texts[1], texts[2], texts[3]}, options);
-  const CalculationOutcome& outcome = planned.calculation;
+  const calc::PlannedOutcome planned = calc::CalculatePlanned({texts[0], texts[1], texts[2], texts[3]}, options);
+  const calc::CalculationOutcome& outcome = planned.calculation;
   const bool rejected = outcome.resultText == numeric::kErrorText;
 
   if (rejected) ReportRejectedInputs(texts, err);
-  if (const auto warning = DesignEffectWarning(texts[3])) ReportLine(err, *warning);
+  if (const auto warning = calc::DesignEffectWarning(texts[3])) ReportLine(err, *warning);
   if (!planned.invite.empty()) {
     std::fprintf(out, "%s %s\n", outcome.resultText.c_str(), planned.invite.c_str());
   } else if (!outcome.resultText.empty()) {
@@ -42,9 +42,9 @@ int RunSingle(const std::array<std::string, 4>& texts, const PlanningOptions& op
   }
   if (outcome.faulted) {
     ReportLine(err, outcome.faultText);
-    return kExitFault;
+    return calc::kExitFault;
   }
-  return rejected ? kExitRejectedInput : kExitSuccess;
+  return rejected ? calc::kExitRejectedInput : calc::kExitSuccess;
 }
 
 }  // namespace cli

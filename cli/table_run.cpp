@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "batch/csv_writer.h"
-#include "batch/diagnostics.h"
-#include "batch/exit_codes.h"
-#include "batch/messages.h"
-#include "batch/planned_calculation.h"
+#include "calc/diagnostics.h"
+#include "calc/exit_codes.h"
+#include "calc/messages.h"
+#include "calc/planned_calculation.h"
 #include "numeric/sample_size.h"
 
 namespace cli {
@@ -26,7 +26,7 @@ Row Header(bool invite) {
   return header;
 }
 
-Row RowOf(std::string_view level, const PlannedOutcome& outcome, bool invite) {
+Row RowOf(std::string_view level, const calc::PlannedOutcome& outcome, bool invite) {
   Row row = {std::string(level), outcome.calculation.resultText};
   if (invite) row.push_back(outcome.invite);
   row.push_back(outcome.calculation.faultText);
@@ -37,7 +37,7 @@ std::string CsvText(const std::vector<Row>& rows) {
   std::string text;
   for (const Row& row : rows) {
     const std::vector<std::string_view> fields(row.begin(), row.end());
-    AppendCsvFields(text, fields);
+    calc::AppendCsvFields(text, fields);
     text += '\n';
   }
   return text;
@@ -73,36 +73,36 @@ std::string AlignedText(std::vector<Row> rows) {
 }
 
 void ReportLine(std::FILE* err, const std::string& message) {
-  std::fputs(MessageLine(message).c_str(), err);
+  std::fputs(calc::MessageLine(message).c_str(), err);
 }
 
 }  // namespace
 
-int RunTable(const std::array<std::string, 4>& texts, const PlanningOptions& options, bool csv, std::FILE* out,
+int RunTable(const std::array<std::string, 4>& texts, const calc::PlanningOptions& options, bool csv, std::FILE* out,
              std::FILE* err) {
   const bool invite = options.responseRate.has_value();
   std::vector<Row> rows = {Header(invite)};
   bool rejected = false;
   bool faulted = false;
   for (const auto& level : numeric::kConfidenceLevels) {
-    PlanningOptions atLevel = options;
+    calc::PlanningOptions atLevel = options;
     atLevel.level = &level;
-    const PlannedOutcome outcome = CalculatePlanned({texts[0], texts[1], texts[2], texts[3]}, atLevel);
+    const calc::PlannedOutcome outcome = calc::CalculatePlanned({texts[0], texts[1], texts[2], texts[3]}, atLevel);
     rejected = rejected || outcome.calculation.resultText == numeric::kErrorText;
     faulted = faulted || outcome.calculation.faulted;
     rows.push_back(RowOf(level.percent, outcome, invite));
   }
   if (rejected) {
     for (std::size_t i = 0; i < kTypedInputNames.size(); ++i) {
-      const std::optional<std::int32_t> position = ErrorPosition(texts[i]);
-      if (position && *position != 0) ReportLine(err, NotANumber(kTypedInputNames[i], texts[i], *position));
+      const std::optional<std::int32_t> position = calc::ErrorPosition(texts[i]);
+      if (position && *position != 0) ReportLine(err, calc::NotANumber(kTypedInputNames[i], texts[i], *position));
     }
   }
-  if (const auto warning = DesignEffectWarning(texts[3])) ReportLine(err, *warning);
+  if (const auto warning = calc::DesignEffectWarning(texts[3])) ReportLine(err, *warning);
   const std::string text = csv ? CsvText(rows) : AlignedText(std::move(rows));
   std::fwrite(text.data(), 1, text.size(), out);
-  if (faulted) return kExitFault;
-  return rejected ? kExitRejectedInput : kExitSuccess;
+  if (faulted) return calc::kExitFault;
+  return rejected ? calc::kExitRejectedInput : calc::kExitSuccess;
 }
 
 }  // namespace cli

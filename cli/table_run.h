@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "batch/planning_options.h"
+#include "calc/planning_options.h"
 
 namespace cli {
 
@@ -13,7 +13,7 @@ namespace cli {
 // text table, or CSV with the header confidence,sample_size[,invite],fault. The
 // level in `options` is not used. Returns the exit code: a fault in any row 2,
 // "ERROR" 1, else 0.
-int RunTable(const std::array<std::string, 4>& texts, const PlanningOptions& options, bool csv, std::FILE* out,
+int RunTable(const std::array<std::string, 4>& texts, const calc::PlanningOptions& options, bool csv, std::FILE* out,
              std::FILE* err);
 
 }  // namespace cli

@@ -6,14 +6,14 @@ namespace cli {
 BatchPipeline::BatchPipeline(unsigned jobs, Step compute, Step write)
     : compute_(std::move(compute)),
       write_(std::move(write)),
-      current_(std::make_unique<RowBatch>()),
+      current_(std::make_unique<calc::RowBatch>()),
       batchesAllowed_(2 * std::size_t{jobs} + 2) {
   for (unsigned i = 0; i < jobs; ++i) workers_.emplace_back([this] { ComputeJobs(); });
   writer_ = std::thread([this] { WriteJobs(); });
 }
 
-std::unique_ptr<BatchQueue> BatchPipeline::Make(unsigned jobs, Step compute, Step write) {
-  if (jobs <= 1) return SerialBatchQueue::Make(std::move(compute), std::move(write));
+std::unique_ptr<calc::BatchQueue> BatchPipeline::Make(unsigned jobs, Step compute, Step write) {
+  if (jobs <= 1) return calc::SerialBatchQueue::Make(std::move(compute), std::move(write));
   return std::make_unique<BatchPipeline>(jobs, std::move(compute), std::move(write));
 }
 
@@ -40,7 +40,7 @@ void BatchPipeline::Submit() {
     RethrowFailure();
   }
   if (spare_.empty()) {
-    current_ = std::make_unique<RowBatch>();
+    current_ = std::make_unique<calc::RowBatch>();
     ++batchesMade_;
   } else {
     current_ = std::move(spare_.back());
@@ -85,7 +85,7 @@ void BatchPipeline::WriteJobs() {
     });
     if (queue_.empty()) return;
     if (queue_.front().error) return Stop(queue_.front().error);
-    std::unique_ptr<RowBatch> batch = std::move(queue_.front().batch);
+    std::unique_ptr<calc::RowBatch> batch = std::move(queue_.front().batch);
     queue_.pop_front();
     --nextToCompute_;
     lock.unlock();

@@ -19,15 +19,15 @@ namespace cli_test {
 namespace {
 
 // Rows of four fields: an id, then the population, prevalence and maximum error.
-const cli::BatchColumns kColumns{4, 1, 2, 3, std::nullopt};
+const calc::BatchColumns kColumns{4, 1, 2, 3, std::nullopt};
 
-void AddRow(cli::RowBatch& batch, int id) {
+void AddRow(calc::RowBatch& batch, int id) {
   const std::string idText = std::to_string(id);
   const std::array<std::string_view, 4> fields = {idText, "5000", "2", "0.5"};
   batch.AddRow(id + 2, fields);
 }
 
-int FirstId(const cli::RowBatch& batch) { return std::stoi(batch.Output()); }
+int FirstId(const calc::RowBatch& batch) { return std::stoi(batch.Output()); }
 
 struct FailureCase {
   unsigned jobs;
@@ -48,11 +48,11 @@ TEST(BatchPipeline, StepThatThrowsStopsItAfterTheBatchesBefore) {
       try {
         const auto queue = cli::BatchPipeline::Make(
             failure.jobs,
-            [&](cli::RowBatch& batch) {
+            [&](calc::RowBatch& batch) {
               batch.Compute(kColumns, "\n");
               if (failure.inCompute && FirstId(batch) == kFailing) throw std::runtime_error("injected");
             },
-            [&](cli::RowBatch& batch) {
+            [&](calc::RowBatch& batch) {
               if (!failure.inCompute && FirstId(batch) == kFailing) throw std::runtime_error("injected");
               written.push_back(FirstId(batch));
             });
@@ -72,7 +72,7 @@ TEST(BatchPipeline, StepThatThrowsStopsItAfterTheBatchesBefore) {
   }
 }
 
-class RecordingOutput final : public cli::BatchOutput {
+class RecordingOutput final : public calc::BatchOutput {
  public:
   void WriteCsv(std::string_view text) override { csv.append(text); }
   void WriteMessages(std::string_view text) override { messages.append(text); }
@@ -81,14 +81,14 @@ class RecordingOutput final : public cli::BatchOutput {
 };
 
 TEST(BatchPipeline, RunEndsWithAMessageAndTheOutputSoFar) {
-  constexpr int kRows = 3 * static_cast<int>(cli::RowBatch::kRowsPerBatch) + 10;
-  constexpr int kFailingRow = static_cast<int>(cli::RowBatch::kRowsPerBatch) + 7;  // in the second batch
+  constexpr int kRows = 3 * static_cast<int>(calc::RowBatch::kRowsPerBatch) + 10;
+  constexpr int kFailingRow = static_cast<int>(calc::RowBatch::kRowsPerBatch) + 7;  // in the second batch
   std::string input = "id,population,prevalence,max_error\n";
   std::string before = "id,population,prevalence,max_error,sample_size,fault\n";
   for (int row = 0; row < kRows; ++row) {
     const std::string text = std::to_string(row) + ",5000,2,0.5";
     input += text + "\n";
-    if (row < static_cast<int>(cli::RowBatch::kRowsPerBatch)) before += text + ",1880,\n";
+    if (row < static_cast<int>(calc::RowBatch::kRowsPerBatch)) before += text + ",1880,\n";
   }
   std::string failingText = "\n";  // one string at a time: GCC 12 warns wrongly about "\n" + ...
   failingText += std::to_string(kFailingRow) + ",5000,2,0.5,1880,";
@@ -96,18 +96,18 @@ TEST(BatchPipeline, RunEndsWithAMessageAndTheOutputSoFar) {
   for (const FailureCase& failure : kFailures) {
     SCOPED_TRACE(testing::Message() << failure.jobs << " jobs, in " << (failure.inCompute ? "compute" : "write"));
     RecordingOutput output;
-    cli::BatchJob job(output, [&](cli::BatchQueue::Step compute, cli::BatchQueue::Step write) {
+    calc::BatchJob job(output, [&](calc::BatchQueue::Step compute, calc::BatchQueue::Step write) {
       const bool inCompute = failure.inCompute;
-      const auto failing = [&failingText](const cli::RowBatch& batch) {
+      const auto failing = [&failingText](const calc::RowBatch& batch) {
         return batch.Output().find(failingText) != std::string::npos;
       };
       return cli::BatchPipeline::Make(
           failure.jobs,
-          [compute, inCompute, failing](cli::RowBatch& batch) {
+          [compute, inCompute, failing](calc::RowBatch& batch) {
             compute(batch);
             if (inCompute && failing(batch)) throw std::bad_alloc();
           },
-          [write, inCompute, failing](cli::RowBatch& batch) {
+          [write, inCompute, failing](calc::RowBatch& batch) {
             if (!inCompute && failing(batch)) throw std::length_error("too long");
             write(batch);
           });

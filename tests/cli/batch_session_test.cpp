@@ -16,11 +16,11 @@ namespace {
 
 // The input fed in pieces ending at `cuts`, then finished; everything returned,
 // joined.
-cli::BatchResult RunSession(const std::string& input, const std::vector<std::size_t>& cuts) {
-  cli::BatchSession session;
-  cli::BatchResult all;
+calc::BatchResult RunSession(const std::string& input, const std::vector<std::size_t>& cuts) {
+  calc::BatchSession session;
+  calc::BatchResult all;
   std::size_t begin = 0;
-  const auto take = [&all](const cli::BatchText& text) {
+  const auto take = [&all](const calc::BatchText& text) {
     all.csv += text.csv;
     all.messages += text.messages;
   };
@@ -29,13 +29,13 @@ cli::BatchResult RunSession(const std::string& input, const std::vector<std::siz
     begin = cut;
   }
   take(session.Feed(std::string_view(input).substr(begin)));
-  const cli::BatchResult rest = session.Finish();
+  const calc::BatchResult rest = session.Finish();
   take({rest.csv, rest.messages});
   all.exitCode = rest.exitCode;
   return all;
 }
 
-void ExpectSame(const cli::BatchResult& session, const ProgramRun& program) {
+void ExpectSame(const calc::BatchResult& session, const ProgramRun& program) {
   EXPECT_EQ(session.csv, program.out);
   EXPECT_EQ(session.messages, program.err);
   EXPECT_EQ(session.exitCode, program.exitCode);
@@ -73,7 +73,7 @@ TEST(BatchSession, OverlongRowsInPiecesOfAnySize) {
     SCOPED_TRACE(testing::Message() << "pieces of " << piece);
     std::vector<std::size_t> cuts;
     for (std::size_t cut = piece; cut < c.input.size(); cut += piece) cuts.push_back(cut);
-    const cli::BatchResult result = RunSession(c.input, cuts);
+    const calc::BatchResult result = RunSession(c.input, cuts);
     EXPECT_EQ(result.csv, c.out);
     EXPECT_EQ(result.messages, c.err);
     EXPECT_EQ(result.exitCode, c.exitCode);
@@ -82,14 +82,14 @@ TEST(BatchSession, OverlongRowsInPiecesOfAnySize) {
 
 // What a piece completes is returned at once, so a caller can stream the output.
 TEST(BatchSession, FeedReturnsTheRowsItCompleted) {
-  cli::BatchSession session;
-  cli::BatchText text = session.Feed("population,prevalence,max_error\n5000,2,0.5\n5000,2");
+  calc::BatchSession session;
+  calc::BatchText text = session.Feed("population,prevalence,max_error\n5000,2,0.5\n5000,2");
   EXPECT_EQ(text.csv, "population,prevalence,max_error,sample_size,fault\n5000,2,0.5,1880,\n");
   EXPECT_EQ(text.messages, "");
   text = session.Feed("\n5488,20,2\n");
   EXPECT_EQ(text.csv, "5488,20,2,1200,\n");
   EXPECT_EQ(text.messages, "samplesize-calc: line 3: malformed row: 2 fields where the header has 3\n");
-  const cli::BatchResult rest = session.Finish();
+  const calc::BatchResult rest = session.Finish();
   EXPECT_EQ(rest.csv, "");
   EXPECT_EQ(rest.messages, "");
   EXPECT_EQ(rest.exitCode, 1);

@@ -13,9 +13,9 @@ namespace {
 
 // Writes down what the reader hands over, one line for each row:
 // `3: a|b (LF)` or `3: malformed: reason`.
-class RecordingSink final : public cli::CsvRowSink {
+class RecordingSink final : public calc::CsvRowSink {
  public:
-  void OnRow(const cli::CsvRow& row) override {
+  void OnRow(const calc::CsvRow& row) override {
     events += std::to_string(row.line) + ":";
     for (std::size_t i = 0; i < row.fields.size(); ++i) {
       events += i == 0 ? " " : "|";
@@ -31,7 +31,7 @@ class RecordingSink final : public cli::CsvRowSink {
 
 std::string ReadInPieces(const std::string& input, const std::vector<std::size_t>& cuts) {
   RecordingSink sink;
-  cli::CsvReader reader(sink);
+  calc::CsvReader reader(sink);
   std::size_t begin = 0;
   for (const std::size_t cut : cuts) {
     reader.Feed(std::string_view(input).substr(begin, cut - begin));
@@ -89,8 +89,8 @@ TEST(CsvReader, BlanksArePartOfTheFields) {
 }
 
 TEST(CsvReader, RowBeyondTheLimitIsMalformedAndReadingGoesOn) {
-  const std::string manyFields(cli::CsvReader::kMaxRowFields, ',');  // one field more than allowed
-  const std::string input = "a\n" + manyFields + "\nb\n" + std::string(cli::CsvReader::kMaxRowBytes + 1, 'x') +
+  const std::string manyFields(calc::CsvReader::kMaxRowFields, ',');  // one field more than allowed
+  const std::string input = "a\n" + manyFields + "\nb\n" + std::string(calc::CsvReader::kMaxRowBytes + 1, 'x') +
                             "\r\nc\n";
   const std::string tooLarge = "malformed: the row has more than 1048576 bytes or 65536 fields\n";
   const std::string expected = "1: a (LF)\n2: " + tooLarge + "3: b (LF)\n4: " + tooLarge + "5: c (LF)\n";
@@ -99,9 +99,9 @@ TEST(CsvReader, RowBeyondTheLimitIsMalformedAndReadingGoesOn) {
 }
 
 // An exception from the sink leaves the reader through Feed or Finish.
-class ThrowingSink final : public cli::CsvRowSink {
+class ThrowingSink final : public calc::CsvRowSink {
  public:
-  void OnRow(const cli::CsvRow& row) override {
+  void OnRow(const calc::CsvRow& row) override {
     if (row.line == 2) throw std::runtime_error("row 2");
   }
   void OnMalformedRow(std::int64_t, std::string_view) override { throw std::runtime_error("malformed"); }
@@ -110,16 +110,16 @@ class ThrowingSink final : public cli::CsvRowSink {
 TEST(CsvReader, ExceptionOfTheSinkComesOutOfFeedOrFinish) {
   ThrowingSink sink;
   {
-    cli::CsvReader reader(sink);
+    calc::CsvReader reader(sink);
     EXPECT_THROW(reader.Feed("a\nb\nc\n"), std::runtime_error);
   }
   {
-    cli::CsvReader reader(sink);
+    calc::CsvReader reader(sink);
     reader.Feed("a\nb");
     EXPECT_THROW(reader.Finish(), std::runtime_error);
   }
   {
-    cli::CsvReader reader(sink);
+    calc::CsvReader reader(sink);
     EXPECT_THROW(reader.Feed("\"a\"x\n"), std::runtime_error);
   }
 }

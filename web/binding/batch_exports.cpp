@@ -12,7 +12,7 @@
 
 namespace {
 
-std::unique_ptr<cli::BatchSession> session;
+std::unique_ptr<calc::BatchSession> session;
 std::int32_t exitCode = 0;
 
 // Leaves the CSV followed by the messages in the output area; returns the CSV's size.
@@ -28,18 +28,18 @@ std::int32_t Answer(const std::string& csv, const std::string& messages) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void samplesize_batch_open() {
-  session = std::make_unique<cli::BatchSession>();
+  session = std::make_unique<calc::BatchSession>();
   exitCode = 0;
 }
 
 // Feeds the first `size` bytes of the input area.
 EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_batch_feed(std::int32_t size) {
-  const cli::BatchText text = session->Feed(web::TheExchangeBuffer().InputText(0, static_cast<std::size_t>(size)));
+  const calc::BatchText text = session->Feed(web::TheExchangeBuffer().InputText(0, static_cast<std::size_t>(size)));
   return Answer(text.csv, text.messages);
 }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_batch_finish() {
-  const cli::BatchResult result = session->Finish();
+  const calc::BatchResult result = session->Finish();
   session.reset();
   exitCode = result.exitCode;
   return Answer(result.csv, result.messages);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "batch/calculation.h"
+#include "calc/calculation.h"
 #include "fault/fault.h"
 #include "fault/fault_text.h"
 #include "numeric/design_effect.h"
@@ -65,7 +65,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_calculate(std::int32_t population, 
   web::OutputResultText result(output);
   std::string faultText;
   const bool faulted =
-      cli::Calculate({populationText, prevalenceText, maximumErrorText, designEffectText}, result, faultText);
+      calc::Calculate({populationText, prevalenceText, maximumErrorText, designEffectText}, result, faultText);
   const auto resultSize = static_cast<std::int32_t>(output.size());
   if (!faulted) return resultSize;
   output += faultText;

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "batch/planned_calculation.h"
-#include "batch/planning_options.h"
+#include "calc/planned_calculation.h"
+#include "calc/planning_options.h"
 #include "exchange_buffer.h"
 #include "numeric/confidence_levels.h"
 
@@ -36,10 +36,10 @@ void AppendField(std::string& output, std::string_view field) {
 
 // Reads the rounding and, when `responseRate` is given, the rate; on a bad value
 // leaves its message in the output area and gives false.
-bool ReadOptions(std::string_view rounding, const std::string_view* responseRate, cli::PlanningOptions& options) {
-  std::string problem = cli::ReadRounding(rounding, options);
+bool ReadOptions(std::string_view rounding, const std::string_view* responseRate, calc::PlanningOptions& options) {
+  std::string problem = calc::ReadRounding(rounding, options);
   if (problem.empty() && responseRate && !responseRate->empty()) {
-    problem = cli::ReadResponseRate(*responseRate, options);
+    problem = calc::ReadResponseRate(*responseRate, options);
   }
   if (problem.empty()) return true;
   web::TheExchangeBuffer().Output() = problem;
@@ -62,18 +62,18 @@ EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_table(std::int32_t population, std:
                                                    std::int32_t maximumError, std::int32_t designEffect,
                                                    std::int32_t rounding, std::int32_t responseRate) {
   InputTexts input;
-  const cli::CalculationInputs inputs{input.Next(population), input.Next(prevalence), input.Next(maximumError),
+  const calc::CalculationInputs inputs{input.Next(population), input.Next(prevalence), input.Next(maximumError),
                                       input.Next(designEffect)};
   const std::string_view roundingText = input.Next(rounding);
   const std::string_view rateText = input.Next(responseRate);
-  cli::PlanningOptions options;
+  calc::PlanningOptions options;
   if (!ReadOptions(roundingText, &rateText, options)) return -1;
 
   std::string answer;
   for (const auto& level : numeric::kConfidenceLevels) {
-    cli::PlanningOptions atLevel = options;
+    calc::PlanningOptions atLevel = options;
     atLevel.level = &level;
-    const cli::PlannedOutcome outcome = cli::CalculatePlanned(inputs, atLevel);
+    const calc::PlannedOutcome outcome = calc::CalculatePlanned(inputs, atLevel);
     AppendField(answer, level.percent);
     AppendField(answer, outcome.calculation.resultText);
     AppendField(answer, outcome.invite);
@@ -97,8 +97,8 @@ EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_error_curve(std::int32_t population
   const std::string_view designEffectText = input.Next(designEffect);
   const std::string_view confidenceText = input.Next(confidence);
   const std::string_view roundingText = input.Next(rounding);
-  cli::PlanningOptions options;
-  if (const std::string problem = cli::ReadConfidence(confidenceText, options); !problem.empty()) {
+  calc::PlanningOptions options;
+  if (const std::string problem = calc::ReadConfidence(confidenceText, options); !problem.empty()) {
     web::TheExchangeBuffer().Output() = problem;
     return -1;
   }
@@ -108,8 +108,8 @@ EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_error_curve(std::int32_t population
   std::int32_t points = 0;
   for (std::int32_t tenths = fromTenths; tenths <= toTenths; ++tenths, ++points) {
     const std::string errorText = TenthsText(tenths);
-    const cli::PlannedOutcome outcome =
-        cli::CalculatePlanned({populationText, prevalenceText, errorText, designEffectText}, options);
+    const calc::PlannedOutcome outcome =
+        calc::CalculatePlanned({populationText, prevalenceText, errorText, designEffectText}, options);
     AppendField(answer, errorText);
     AppendField(answer, outcome.calculation.resultText);
     AppendField(answer, outcome.calculation.faultText);

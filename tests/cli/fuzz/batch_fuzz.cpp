@@ -164,25 +164,25 @@ bool IsSampleSize(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-cli::BatchResult RunInPieces(std::string_view input, std::size_t seed) {
-  cli::BatchSession session;
-  cli::BatchResult all;
+calc::BatchResult RunInPieces(std::string_view input, std::size_t seed) {
+  calc::BatchSession session;
+  calc::BatchResult all;
   while (!input.empty()) {
     seed = seed * 6364136223846793005u + 1442695040888963407u;
     const std::size_t piece = std::min(input.size(), std::size_t{1} + (seed >> 58));  // 1 to 64 bytes
-    const cli::BatchText text = session.Feed(input.substr(0, piece));
+    const calc::BatchText text = session.Feed(input.substr(0, piece));
     all.csv += text.csv;
     all.messages += text.messages;
     input.remove_prefix(piece);
   }
-  cli::BatchResult rest = session.Finish();
+  calc::BatchResult rest = session.Finish();
   all.csv += rest.csv;
   all.messages += rest.messages;
   all.exitCode = rest.exitCode;
   return all;
 }
 
-void CheckRefused(const cli::BatchResult& result, const std::vector<Record>& records) {
+void CheckRefused(const calc::BatchResult& result, const std::vector<Record>& records) {
   const std::vector<std::string_view> messages = Lines(result.messages);
   Check(messages.size() == 1 && messages[0].starts_with(kPrefix), "a refused input gives one message");
   Check(result.exitCode == 1, "a refused input exits with 1");
@@ -196,7 +196,7 @@ void CheckRefused(const cli::BatchResult& result, const std::vector<Record>& rec
   }
 }
 
-void CheckRows(const cli::BatchResult& result, const std::vector<Record>& records) {
+void CheckRows(const calc::BatchResult& result, const std::vector<Record>& records) {
   const Record& header = records.front();
   Check(!header.malformed, "output after a malformed header");
   const std::vector<Record> output = RecordReader(result.csv).ReadAll();
@@ -244,13 +244,13 @@ void CheckRows(const cli::BatchResult& result, const std::vector<Record>& record
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
 
-  cli::BatchSession session;
-  cli::BatchText first = session.Feed(input);
-  cli::BatchResult whole = session.Finish();
+  calc::BatchSession session;
+  calc::BatchText first = session.Feed(input);
+  calc::BatchResult whole = session.Finish();
   whole.csv.insert(0, first.csv);
   whole.messages.insert(0, first.messages);
 
-  const cli::BatchResult pieces = RunInPieces(input, size);
+  const calc::BatchResult pieces = RunInPieces(input, size);
   Check(pieces.csv == whole.csv && pieces.messages == whole.messages && pieces.exitCode == whole.exitCode,
         "the input in pieces gives other output than in one piece");
 

@@ -22,7 +22,7 @@ namespace cli {
 // An exception in a step stops the pipeline: the batches before the one it came
 // from are written, none after, and Submit or Finish rethrows it on the calling
 // thread once every thread has ended.
-class BatchPipeline final : public BatchQueue {
+class BatchPipeline final : public calc::BatchQueue {
  public:
   BatchPipeline(unsigned jobs, Step compute, Step write);
   ~BatchPipeline() override;
@@ -30,16 +30,16 @@ class BatchPipeline final : public BatchQueue {
   BatchPipeline& operator=(const BatchPipeline&) = delete;
 
   // The pipeline for more than one job, otherwise both steps on the calling thread.
-  static std::unique_ptr<BatchQueue> Make(unsigned jobs, Step compute, Step write);
+  static std::unique_ptr<calc::BatchQueue> Make(unsigned jobs, Step compute, Step write);
 
-  RowBatch& Current() override { return *current_; }
+  calc::RowBatch& Current() override { return *current_; }
   // Waits while every batch is in use.
   void Submit() override;
   void Finish() override;
 
  private:
   struct Job {
-    std::unique_ptr<RowBatch> batch;
+    std::unique_ptr<calc::RowBatch> batch;
     bool computed = false;
     std::exception_ptr error;  // from compute
   };
@@ -52,7 +52,7 @@ class BatchPipeline final : public BatchQueue {
 
   Step compute_;
   Step write_;
-  std::unique_ptr<RowBatch> current_;
+  std::unique_ptr<calc::RowBatch> current_;
   std::size_t batchesAllowed_;
   std::size_t batchesMade_ = 1;
 
@@ -60,7 +60,7 @@ class BatchPipeline final : public BatchQueue {
   std::condition_variable changed_;
   std::deque<Job> queue_;          // handed on and not yet written, in order
   std::size_t nextToCompute_ = 0;  // index in queue_ of the first job no worker took
-  std::vector<std::unique_ptr<RowBatch>> spare_;
+  std::vector<std::unique_ptr<calc::RowBatch>> spare_;
   bool finishing_ = false;
   bool stopped_ = false;         // a step failed: no job is taken or written any more
   std::exception_ptr failure_;   // what stopped it, first in batch order

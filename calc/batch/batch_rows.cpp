@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "batch/batch_rows.h"
+
+#include "calc/calculation.h"
+#include "calc/planned_calculation.h"
+#include "batch/csv_writer.h"
+#include "calc/diagnostics.h"
+#include "calc/messages.h"
+
+namespace calc {
+
+void RowBatch::AddRow(std::int64_t line, std::span<const std::string_view> fields) {
+  for (const std::string_view field : fields) {
+    fieldBytes_.append(field);
+    fieldEnds_.push_back(static_cast<std::uint32_t>(fieldBytes_.size()));
+  }
+  entries_.push_back({line, static_cast<std::uint32_t>(fieldEnds_.size()), -1});
+}
+
+void RowBatch::AddMalformedRow(std::int64_t line, std::string_view reason) {
+  reasons_.emplace_back(reason);
+  entries_.push_back({line, static_cast<std::uint32_t>(fieldEnds_.size()),
+                      static_cast<std::int32_t>(reasons_.size() - 1)});
+}
+
+bool RowBatch::Full() const {
+  return entries_.size() >= kRowsPerBatch || fieldBytes_.size() >= kBytesPerBatch;
+}
+
+void RowBatch::Clear() {
+  fieldBytes_.clear();
+  fieldEnds_.clear();
+  entries_.clear();
+  reasons_.clear();
+  out_.clear();
+  err_.clear();
+  planningFaults_ = 0;
+}
+
+void RowBatch::Compute(const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd) {
+  std::uint32_t field = 0;
+  for (const Entry& entry : entries_) {
+    if (entry.reason >= 0) {
+      AppendLineMessage(err_, entry.line, "malformed row: " + reasons_[static_cast<std::size_t>(entry.reason)]);
+      continue;
+    }
+    fieldViews_.clear();
+    for (; field < entry.fieldsEnd; ++field) {
+      const std::uint32_t begin = field == 0 ? 0 : fieldEnds_[field - 1];
+      fieldViews_.emplace_back(fieldBytes_.data() + begin, fieldEnds_[field] - begin);
+    }
+    ComputeRow(fieldViews_, entry.line, columns, planning, lineEnd);
+  }
+}
+
+// Every input column, then sample_size, invite when there is a response rate, and
+// fault. A row whose planning fields cannot be used is not computed: its fault says
+// why.
+void RowBatch::ComputeRow(std::span<const std::string_view> fields, std::int64_t line,
+                          const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd) {
+  const RowPlanning rowPlanning = PlanningOfRow(fields, planning.columns, planning.options);
+  PlannedOutcome outcome;
+  if (rowPlanning.problem.empty()) {
+    const std::string_view designEffect =
+        columns.designEffect ? fields[*columns.designEffect] : kDefaultDesignEffect;
+    outcome = CalculatePlanned({fields[columns.population], fields[columns.prevalence],
+                                fields[columns.maximumError], designEffect},
+                               rowPlanning.options);
+    if (columns.designEffect) {
+      if (const auto warning = DesignEffectWarning(designEffect)) AppendLineMessage(err_, line, *warning);
+    }
+  } else {
+    outcome.calculation.faultText = rowPlanning.problem;
+    ++planningFaults_;
+  }
+  AppendCsvFields(out_, fields);
+  out_ += ',';
+  AppendCsvField(out_, outcome.calculation.resultText);
+  if (planning.writesInvite) {
+    out_ += ',';
+    out_ += outcome.invite;
+  }
+  out_ += ',';
+  AppendCsvField(out_, outcome.calculation.faultText);
+  out_.append(lineEnd);
+}
+
+}  // namespace calc

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/batch_columns.h"
+#include "batch/batch_planning.h"
+
+namespace calc {
+
+// A run of consecutive rows of a batch file: filled by the reader, computed by a
+// worker, written in order. Its buffers keep their capacity when it is reused.
+class RowBatch {
+ public:
+  static constexpr std::size_t kRowsPerBatch = 4096;
+  static constexpr std::size_t kBytesPerBatch = 1 << 18;
+
+  void AddRow(std::int64_t line, std::span<const std::string_view> fields);
+  void AddMalformedRow(std::int64_t line, std::string_view reason);
+  bool Full() const;
+  bool Empty() const { return entries_.empty(); }
+  void Clear();
+
+  // Computes every row into Output() and its warnings and reports into Diagnostics().
+  void Compute(const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd);
+  // The same at 95 % with rounding to nearest and no response rate.
+  void Compute(const BatchColumns& columns, std::string_view lineEnd) { Compute(columns, BatchPlanning{}, lineEnd); }
+  const std::string& Output() const { return out_; }
+  const std::string& Diagnostics() const { return err_; }
+  // Rows whose planning fields could not be used, each kept with its fault.
+  std::size_t PlanningFaults() const { return planningFaults_; }
+
+ private:
+  struct Entry {
+    std::int64_t line;
+    std::uint32_t fieldsEnd;  // its fields: from the previous entry's fieldsEnd
+    std::int32_t reason;      // -1, or the index of why the row is malformed
+  };
+
+  void ComputeRow(std::span<const std::string_view> fields, std::int64_t line,
+                  const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd);
+
+  std::string fieldBytes_;
+  std::vector<std::uint32_t> fieldEnds_;
+  std::vector<Entry> entries_;
+  std::vector<std::string> reasons_;
+  std::vector<std::string_view> fieldViews_;
+  std::string out_;
+  std::string err_;
+  std::size_t planningFaults_ = 0;
+};
+
+}  // namespace calc

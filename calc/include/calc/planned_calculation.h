@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include "calc/calculation.h"
+#include "calc/planning_options.h"
+
+namespace calc {
+
+struct PlannedOutcome {
+  CalculationOutcome calculation;  // as Calculate gives it at 95 % with nearest rounding
+  // The number to invite, when a response rate is given and a whole sample size
+  // was written; empty otherwise.
+  std::string invite;
+};
+
+// Runs the planning calculation, catching the fault that the dialog's shell would
+// report, and the number to invite at the response rate.
+PlannedOutcome CalculatePlanned(const CalculationInputs& inputs, const PlanningOptions& options);
+
+}  // namespace calc
