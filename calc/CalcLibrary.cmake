@@ -15,6 +15,13 @@ function(samplesize_calc_library suffix)
     diagnostics.cpp
     planning_options.cpp
     planned_calculation.cpp
+    option_text.cpp
+    option_inputs.cpp
+    output_columns.cpp
+    design_check.cpp
+    survey_inputs.cpp
+    sample_size_calculation.cpp
+    margin_calculation.cpp
   )
   set(batch_sources
     csv_reader.cpp

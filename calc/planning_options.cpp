@@ -1,22 +1,43 @@
 // SPDX-License-Identifier: MIT
 #include "calc/planning_options.h"
 
-#include "calc/diagnostics.h"
+#include "calc/option_text.h"
+#include "numeric/extended.h"
 #include "numeric/response_rate.h"
 
 namespace calc {
 
 namespace {
 
-// A value as the user wrote it: bare when that reads unambiguously, else quoted.
-std::string Shown(std::string_view text) {
-  if (text.empty()) return Quoted(text);
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code <= 0x20 || code >= 0x7F || c == '"' || c == '\\' || c == ',') return Quoted(text);
+// A decimal option: its stored value from `low` to `high`, both included.
+std::string ReadBoundedDecimal(std::string_view name, std::string_view text, std::int32_t low, std::int32_t high,
+                               std::optional<numeric::SixByteReal>& into) {
+  const auto value = ReadDecimalText(text);
+  if (value) {
+    const numeric::Extended x = numeric::ToExtended(*value);
+    if (!(x < numeric::Extended::FromInt(low)) && !(numeric::Extended::FromInt(high) < x)) {
+      into = *value;
+      return {};
+    }
   }
-  return std::string(text);
+  return std::string(name) + " " + ShownValue(text) + " is not a number from " + std::to_string(low) + " to " +
+         std::to_string(high);
 }
+
+// A whole-number option from `low` to `high`, both included.
+template <typename Whole>
+std::string ReadBoundedWhole(std::string_view name, std::string_view text, std::int64_t low, std::int64_t high,
+                             Whole& into) {
+  const auto value = ReadWholeText(text);
+  if (value && *value >= low && *value <= high) {
+    into = static_cast<std::int32_t>(*value);
+    return {};
+  }
+  return std::string(name) + " " + ShownValue(text) + " is not a whole number from " + std::to_string(low) +
+         " to " + std::to_string(high);
+}
+
+constexpr std::int64_t kMostClusters = 1000000;
 
 }  // namespace
 
@@ -31,22 +52,23 @@ std::string ConfidenceLevelList() {
 
 std::string ReadConfidence(std::string_view text, PlanningOptions& options) {
   const numeric::ConfidenceLevel* level = numeric::FindConfidenceLevel(text);
-  if (!level) return "confidence " + Shown(text) + " is not one of " + ConfidenceLevelList();
+  if (!level) return "confidence " + ShownValue(text) + " is not one of " + ConfidenceLevelList();
   options.level = level;
   return {};
 }
 
 std::string ReadRounding(std::string_view text, PlanningOptions& options) {
   const auto rounding = numeric::FindWholeNumberRounding(text);
-  if (!rounding) return "round " + Shown(text) + " is not one of nearest, up";
+  if (!rounding) return "round " + ShownValue(text) + " is not one of nearest, up";
   options.rounding = *rounding;
+  options.roundingGiven = true;
   return {};
 }
 
 std::string ReadResponseRate(std::string_view text, PlanningOptions& options) {
   using Problem = numeric::ResponseRate::Problem;
   const numeric::ResponseRate rate = numeric::ParseResponseRate(text);
-  const std::string shown = "response rate " + Shown(text);
+  const std::string shown = "response rate " + ShownValue(text);
   switch (rate.problem) {
     case Problem::kNone:
       options.responseRate = rate.hundredths;
@@ -59,6 +81,52 @@ std::string ReadResponseRate(std::string_view text, PlanningOptions& options) {
       break;
   }
   return shown + " is not above 0 and at most 100";
+}
+
+std::string ReadErrorKind(std::string_view text, PlanningOptions& options) {
+  if (text == "absolute") {
+    options.error = numeric::ErrorKind::kAbsolute;
+  } else if (text == "relative") {
+    options.error = numeric::ErrorKind::kRelative;
+  } else {
+    return "error " + ShownValue(text) + " is not one of absolute, relative";
+  }
+  return {};
+}
+
+std::string ReadMethod(std::string_view text, PlanningOptions& options) {
+  if (text == "wald") {
+    options.method = numeric::SizeMethod::kWald;
+  } else if (text == "coverage") {
+    options.method = numeric::SizeMethod::kCoverage;
+  } else {
+    return "method " + ShownValue(text) + " is not one of wald, coverage";
+  }
+  return {};
+}
+
+std::string ReadIcc(std::string_view text, PlanningOptions& options) {
+  return ReadBoundedDecimal("icc", text, 0, 1, options.icc);
+}
+
+std::string ReadClusterCv(std::string_view text, PlanningOptions& options) {
+  return ReadBoundedDecimal("cluster cv", text, 0, 10, options.clusterCv);
+}
+
+std::string ReadClusterSize(std::string_view text, PlanningOptions& options) {
+  return ReadBoundedWhole("cluster size", text, 1, kMostClusters, options.clusterSize);
+}
+
+std::string ReadClusters(std::string_view text, PlanningOptions& options) {
+  return ReadBoundedWhole("clusters", text, 1, kMostClusters, options.clusters);
+}
+
+std::string ReadDecimals(std::string_view text, PlanningOptions& options) {
+  return ReadBoundedWhole("decimals", text, 0, 4, options.decimals);
+}
+
+std::string ReadSampleSizeToJudge(std::string_view text, std::int32_t& sampleSize) {
+  return ReadBoundedWhole("sample size", text, 1, INT32_MAX, sampleSize);
 }
 
 }  // namespace calc

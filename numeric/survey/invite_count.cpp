@@ -3,7 +3,7 @@
 
 namespace numeric {
 
-std::int64_t InviteCount(std::int32_t sampleSize, std::int32_t rateHundredths) {
+std::int64_t InviteCount(std::int64_t sampleSize, std::int32_t rateHundredths) {
   const std::int64_t needed = std::int64_t{10000} * sampleSize;
   const std::int64_t quotient = needed / rateHundredths;  // toward zero
   const bool remainder = needed % rateHundredths != 0;
