@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/planning_options.h"
 #include "version.h"
 
 namespace cli {
@@ -18,8 +19,9 @@ Arguments UsageError(std::string problem) {
   return arguments;
 }
 
-// Positionals are the four inputs, or the batch file.
-Arguments FromPositionals(bool batch, std::vector<std::string> positionals) {
+// Positionals are the four inputs, or the batch file. In margin mode the third is the
+// sample size to judge, a whole number.
+Arguments FromPositionals(bool batch, bool margin, std::vector<std::string> positionals) {
   Arguments arguments;
   if (batch) {
     if (positionals.size() > 1) return UsageError("--batch takes at most one FILE");
@@ -29,6 +31,12 @@ Arguments FromPositionals(bool batch, std::vector<std::string> positionals) {
   }
   if (positionals.size() < 3 || positionals.size() > 4) {
     return UsageError("expected 3 or 4 inputs, got " + std::to_string(positionals.size()));
+  }
+  if (margin) {
+    std::int32_t sampleSize = 0;
+    if (std::string problem = calc::ReadSampleSizeToJudge(positionals[2], sampleSize); !problem.empty()) {
+      return UsageError(std::move(problem));
+    }
   }
   if (positionals.size() == 3) positionals.emplace_back(calc::kDefaultDesignEffect);
   arguments.mode = Arguments::Mode::kSingle;
@@ -51,7 +59,7 @@ Arguments ParseArguments(int argc, const char* const* argv) {
   app.add_flag("-h,--help", help);
   app.add_flag("--version", version);
   app.add_flag("--batch", batch);
-  app.add_option("--jobs", jobs)->check(CLI::Range(1u, 256u));
+  CLI::Option* jobsOption = app.add_option("--jobs", jobs)->check(CLI::Range(1u, 256u));
   app.add_option("inputs", positionals);
   PlanningOptionTexts planningTexts;
   AddPlanningOptions(app, planningTexts);
@@ -70,7 +78,11 @@ Arguments ParseArguments(int argc, const char* const* argv) {
   } else {
     PlanningArguments planning = CheckPlanningOptions(planningTexts, batch, positionals.size());
     if (!planning.problem.empty()) return UsageError(std::move(planning.problem));
-    if (planning.mode != PlanningArguments::Mode::kGrid) arguments = FromPositionals(batch, std::move(positionals));
+    if (jobsOption->count() != 0 && !batch) return UsageError("--jobs goes with --batch");
+    if (planning.mode != PlanningArguments::Mode::kGrid) {
+      arguments = FromPositionals(batch, planningTexts.margin, std::move(positionals));
+      if (arguments.mode == Arguments::Mode::kUsageError) return arguments;
+    }
     if (planning.mode == PlanningArguments::Mode::kTable) arguments.mode = Arguments::Mode::kTable;
     if (planning.mode == PlanningArguments::Mode::kGrid) arguments.mode = Arguments::Mode::kGrid;
     arguments.planning = std::move(planning);

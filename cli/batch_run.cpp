@@ -77,7 +77,8 @@ bool ReadAll(int fd, calc::BatchJob& job, const FileBatchOutput& output) {
 
 }  // namespace
 
-int RunBatch(const std::string& path, unsigned jobs, const calc::PlanningOptions& planning, std::FILE* out,
+int RunBatch(const std::string& path, unsigned jobs, const calc::CalculationDescription& calculation,
+             const calc::PlanningOptions& planning, std::FILE* out,
              std::FILE* err) {
   const bool standardInput = path == "-";
   const std::string name = standardInput ? "the standard input" : path;
@@ -89,7 +90,7 @@ int RunBatch(const std::string& path, unsigned jobs, const calc::PlanningOptions
   FileBatchOutput output(out, err);
   calc::BatchJob job(output, [jobs = JobCount(jobs)](calc::BatchQueue::Step compute, calc::BatchQueue::Step write) {
     return BatchPipeline::Make(jobs, std::move(compute), std::move(write));
-  }, planning);
+  }, planning, calculation);
   const bool read = ReadAll(fd, job, output);
   const int readErrno = errno;
   if (!standardInput) ::close(fd);

@@ -9,29 +9,30 @@
 #include "calc/diagnostics.h"
 #include "calc/exit_codes.h"
 #include "calc/messages.h"
-#include "calc/planned_calculation.h"
+#include "outcome_writer.h"
 
 namespace cli {
 
 namespace {
 
 constexpr std::size_t kBlockBytes = 1 << 16;
-constexpr std::size_t kDesignEffectAxis = 3;
+constexpr std::size_t kDesignEffectPosition = 3;
 
 // The current value of each axis, recomputed only when its index moves.
 class GridCursor {
  public:
-  explicit GridCursor(const GridSpecification& grid) : grid_(grid) {
-    for (std::size_t axis = 0; axis < 4; ++axis) Load(axis);
+  explicit GridCursor(const GridSpecification& grid)
+      : grid_(grid), indices_(grid.inputs.size(), 0), values_(grid.inputs.size()) {
+    for (std::size_t axis = 0; axis < values_.size(); ++axis) Load(axis);
   }
 
   std::string_view Value(std::size_t axis) const { return values_[axis]; }
 
-  // Moves to the next combination of the four inputs; false after the last.
+  // Moves to the next combination of the axes; false after the last.
   bool Advance() {
-    for (std::size_t axis = 4; axis-- > 0;) {
-      if (++indices_[axis] < grid_.inputs[axis].Count()) {
-        for (std::size_t moved = axis; moved < 4; ++moved) Load(moved);
+    for (std::size_t axis = values_.size(); axis-- > 0;) {
+      if (++indices_[axis] < grid_.inputs[axis].axis.Count()) {
+        for (std::size_t moved = axis; moved < values_.size(); ++moved) Load(moved);
         return true;
       }
       indices_[axis] = 0;
@@ -40,17 +41,19 @@ class GridCursor {
   }
 
  private:
-  void Load(std::size_t axis) { values_[axis] = std::string(grid_.inputs[axis].At(indices_[axis], scratch_)); }
+  void Load(std::size_t axis) { values_[axis] = std::string(grid_.inputs[axis].axis.At(indices_[axis], scratch_)); }
 
   const GridSpecification& grid_;
-  std::array<std::uint64_t, 4> indices_{};
-  std::array<std::string, 4> values_;
+  std::vector<std::uint64_t> indices_;
+  std::vector<std::string> values_;
   std::string scratch_;
 };
 
 // A design effect that is not a number is still used with the value read from it;
 // say so once for each such value of a list.
-void WarnAboutDesignEffects(const GridAxis& axis, std::FILE* err) {
+void WarnAboutDesignEffects(const GridSpecification& grid, std::FILE* err) {
+  if (!grid.designEffectAxis) return;
+  const GridAxis& axis = grid.inputs[kDesignEffectPosition].axis;
   std::string scratch;
   std::set<std::string> warned;
   const std::uint64_t count = axis.Count();
@@ -62,34 +65,32 @@ void WarnAboutDesignEffects(const GridAxis& axis, std::FILE* err) {
   }
 }
 
-void AppendRow(std::string& out, const GridCursor& cursor, const numeric::ConfidenceLevel& level,
-               const calc::PlannedOutcome& outcome, bool invite) {
-  for (std::size_t axis = 0; axis < 4; ++axis) {
-    calc::AppendCsvField(out, cursor.Value(axis));
-    out += ',';
-  }
-  out += level.percent;
-  out += ',';
-  calc::AppendCsvField(out, outcome.calculation.resultText);
-  if (invite) {
-    out += ',';
-    out += outcome.invite;
-  }
-  out += ',';
-  calc::AppendCsvField(out, outcome.calculation.faultText);
-  out += '\n';
+std::string HeaderOf(const GridSpecification& grid, calc::ColumnSet columns) {
+  std::string header;
+  for (const GridInput& input : grid.inputs) header += input.column + ",";
+  header += "confidence";
+  AppendColumnNames(header, columns);
+  return header + "\n";
 }
 
-bool Write(const std::string& text, std::FILE* out) {
-  return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+// The four inputs of the current combination ("1.0" for the design effect with --icc,
+// whose calculation does not read it) and its options.
+calc::CalculationInputs InputsAt(const GridSpecification& grid, const GridCursor& cursor,
+                                 calc::PlanningOptions& options) {
+  for (std::size_t axis = 0; axis < grid.inputs.size(); ++axis) {
+    if (grid.inputs[axis].read) grid.inputs[axis].read(cursor.Value(axis), options);  // checked beforehand
+  }
+  const std::string_view designEffect =
+      grid.designEffectAxis ? cursor.Value(kDesignEffectPosition) : calc::kDefaultDesignEffect;
+  return {cursor.Value(0), cursor.Value(1), cursor.Value(2), designEffect};
 }
 
 }  // namespace
 
 std::uint64_t GridRowCount(const GridSpecification& grid) {
   std::uint64_t rows = grid.levels.size();
-  for (const GridAxis& axis : grid.inputs) {
-    const std::uint64_t count = axis.Count();
+  for (const GridInput& input : grid.inputs) {
+    const std::uint64_t count = input.axis.Count();
     if (count != 0 && rows > UINT64_MAX / count) return UINT64_MAX;
     rows *= count;
   }
@@ -97,26 +98,33 @@ std::uint64_t GridRowCount(const GridSpecification& grid) {
 }
 
 int RunGrid(const GridSpecification& grid, std::FILE* out, std::FILE* err) {
-  WarnAboutDesignEffects(grid.inputs[kDesignEffectAxis], err);
-  const bool invite = grid.options.responseRate.has_value();
-  std::string block = invite ? "population,prevalence,max_error,design_effect,confidence,sample_size,invite,fault\n"
-                             : "population,prevalence,max_error,design_effect,confidence,sample_size,fault\n";
+  WarnAboutDesignEffects(grid, err);
+  const calc::ColumnSet columns = grid.columns;
+  std::string block = HeaderOf(grid, columns);
   block.reserve(kBlockBytes + 4096);
   GridCursor cursor(grid);
   calc::PlanningOptions options = grid.options;
+  calc::SurveyOutcome outcome;
   bool written = true;
   do {
-    const calc::CalculationInputs inputs{cursor.Value(0), cursor.Value(1), cursor.Value(2), cursor.Value(3)};
+    const calc::CalculationInputs inputs = InputsAt(grid, cursor, options);
     for (const numeric::ConfidenceLevel* level : grid.levels) {
       options.level = level;
-      AppendRow(block, cursor, *level, calc::CalculatePlanned(inputs, options), invite);
+      grid.calculation->run(inputs, options, outcome);
+      for (std::size_t axis = 0; axis < grid.inputs.size(); ++axis) {
+        calc::AppendCsvField(block, cursor.Value(axis));
+        block += ',';
+      }
+      block += level->percent;
+      AppendCells(block, outcome, columns);
+      block += '\n';
     }
     if (block.size() >= kBlockBytes) {
-      written = Write(block, out);
+      written = WriteAll(block, out);
       block.clear();
     }
   } while (written && cursor.Advance());
-  if (written) written = Write(block, out) && std::fflush(out) == 0;
+  if (written) written = WriteAll(block, out) && std::fflush(out) == 0;
   if (!written) {
     std::fputs(calc::MessageLine(std::string("cannot write the output: ") + std::strerror(errno)).c_str(), err);
     return calc::kExitReadWriteFailure;

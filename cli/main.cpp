@@ -9,6 +9,7 @@
 #include "calc/exit_codes.h"
 #include "calc/messages.h"
 #include "grid_run.h"
+#include "outcome_writer.h"
 #include "single_run.h"
 #include "table_run.h"
 
@@ -33,14 +34,17 @@ int Run(const cli::Arguments& arguments) {
       Print(cli::VersionText(), stdout);
       return CheckedOutput(calc::kExitSuccess);
     case Mode::kSingle:
-      return CheckedOutput(cli::RunSingle(arguments.texts, arguments.planning.options, stdout, stderr));
+      return CheckedOutput(cli::RunSingle(*arguments.planning.calculation, arguments.texts, arguments.planning.options,
+                                         arguments.planning.csv, stdout, stderr));
     case Mode::kTable:
       return CheckedOutput(
-          cli::RunTable(arguments.texts, arguments.planning.options, arguments.planning.csv, stdout, stderr));
+          cli::RunTable(*arguments.planning.calculation, arguments.texts, arguments.planning.options,
+                        arguments.planning.csv, stdout, stderr));
     case Mode::kGrid:
       return cli::RunGrid(*arguments.planning.grid, stdout, stderr);  // checks its own
     case Mode::kBatch:
-      return cli::RunBatch(arguments.batchFile, arguments.jobs, arguments.planning.options, stdout, stderr);  // checks its own
+      return cli::RunBatch(arguments.batchFile, arguments.jobs, *arguments.planning.calculation,
+                           arguments.planning.options, stdout, stderr);  // checks its own
     case Mode::kUsageError:
       break;
   }

@@ -5,11 +5,7 @@
 #include <vector>
 
 #include "batch/csv_writer.h"
-#include "calc/diagnostics.h"
-#include "calc/exit_codes.h"
-#include "calc/messages.h"
-#include "calc/planned_calculation.h"
-#include "numeric/sample_size.h"
+#include "outcome_writer.h"
 
 namespace cli {
 
@@ -17,19 +13,15 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-constexpr std::array<const char*, 3> kTypedInputNames = {"population", "prevalence", "max_error"};
-
-Row Header(bool invite) {
-  Row header = {"confidence", "sample_size"};
-  if (invite) header.emplace_back("invite");
-  header.emplace_back("fault");
+Row Header(calc::ColumnSet columns) {
+  Row header = {"confidence"};
+  columns.ForEach([&header](calc::Column column) { header.emplace_back(calc::ColumnName(column)); });
   return header;
 }
 
-Row RowOf(std::string_view level, const calc::PlannedOutcome& outcome, bool invite) {
-  Row row = {std::string(level), outcome.calculation.resultText};
-  if (invite) row.push_back(outcome.invite);
-  row.push_back(outcome.calculation.faultText);
+Row RowOf(std::string_view level, const calc::SurveyOutcome& outcome, calc::ColumnSet columns) {
+  Row row = {std::string(level)};
+  columns.ForEach([&](calc::Column column) { row.push_back(outcome.Cell(column)); });
   return row;
 }
 
@@ -72,37 +64,28 @@ std::string AlignedText(std::vector<Row> rows) {
   return text;
 }
 
-void ReportLine(std::FILE* err, const std::string& message) {
-  std::fputs(calc::MessageLine(message).c_str(), err);
-}
-
 }  // namespace
 
-int RunTable(const std::array<std::string, 4>& texts, const calc::PlanningOptions& options, bool csv, std::FILE* out,
-             std::FILE* err) {
-  const bool invite = options.responseRate.has_value();
-  std::vector<Row> rows = {Header(invite)};
+int RunTable(const calc::CalculationDescription& calculation, const std::array<std::string, 4>& texts,
+             const calc::PlanningOptions& options, bool csv, std::FILE* out, std::FILE* err) {
+  const calc::ColumnSet columns = calculation.columns(options);
+  std::vector<Row> rows = {Header(columns)};
   bool rejected = false;
   bool faulted = false;
+  calc::SurveyOutcome outcome;
   for (const auto& level : numeric::kConfidenceLevels) {
     calc::PlanningOptions atLevel = options;
     atLevel.level = &level;
-    const calc::PlannedOutcome outcome = calc::CalculatePlanned({texts[0], texts[1], texts[2], texts[3]}, atLevel);
-    rejected = rejected || outcome.calculation.resultText == numeric::kErrorText;
-    faulted = faulted || outcome.calculation.faulted;
-    rows.push_back(RowOf(level.percent, outcome, invite));
+    calculation.run({texts[0], texts[1], texts[2], texts[3]}, atLevel, outcome);
+    if (outcome.refused) return ReportUsageError(outcome.Cell(calc::Column::kFault), err);
+    rejected = rejected || outcome.rejected;
+    faulted = faulted || outcome.faulted;
+    rows.push_back(RowOf(level.percent, outcome, columns));
   }
-  if (rejected) {
-    for (std::size_t i = 0; i < kTypedInputNames.size(); ++i) {
-      const std::optional<std::int32_t> position = calc::ErrorPosition(texts[i]);
-      if (position && *position != 0) ReportLine(err, calc::NotANumber(kTypedInputNames[i], texts[i], *position));
-    }
-  }
-  if (const auto warning = calc::DesignEffectWarning(texts[3])) ReportLine(err, *warning);
+  ReportInputs(calculation, texts, rejected, err);
   const std::string text = csv ? CsvText(rows) : AlignedText(std::move(rows));
-  std::fwrite(text.data(), 1, text.size(), out);
-  if (faulted) return calc::kExitFault;
-  return rejected ? calc::kExitRejectedInput : calc::kExitSuccess;
+  WriteAll(text, out);
+  return ExitCodeOf(faulted, rejected);
 }
 
 }  // namespace cli

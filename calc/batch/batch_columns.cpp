@@ -8,7 +8,6 @@ namespace calc {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::array<std::string_view, 2> kOutputColumns = {"sample_size", "fault"};
 
 }  // namespace
 
@@ -25,21 +24,29 @@ BatchColumnsOrProblem Problem(std::string problem) { return {std::nullopt, std::
 
 }  // namespace
 
-BatchColumnsOrProblem FindBatchColumns(std::span<const std::string_view> header) {
+// The first added column named `name`, if any.
+std::optional<Column> AddedColumnNamed(std::string_view name, ColumnSet added) {
+  std::optional<Column> found;
+  added.ForEach([&](Column column) {
+    if (!found && ColumnName(column) == name) found = column;
+  });
+  return found;
+}
+
+BatchColumnsOrProblem FindBatchColumns(std::span<const std::string_view> header,
+                                       const CalculationDescription& calculation, ColumnSet added) {
   struct Wanted {
     std::string_view name;
     std::optional<std::size_t> index;
   };
-  std::array<Wanted, 4> wanted = {{{"population", {}}, {"prevalence", {}}, {"max_error", {}},
-                                   {"design_effect", {}}}};
+  std::array<Wanted, 4> wanted;
+  for (std::size_t i = 0; i < wanted.size(); ++i) wanted[i].name = calculation.inputs[i];
 
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string_view name = BatchColumnName(header[i], i == 0);
-    for (const std::string_view output : kOutputColumns) {
-      if (name == output) {
-        return Problem("the input already has a column \"" + std::string(output) +
-                       "\", which the output adds; rename or remove it");
-      }
+    if (AddedColumnNamed(name, added)) {
+      return Problem("the input already has a column \"" + std::string(name) +
+                     "\", which the output adds; rename or remove it");
     }
     for (Wanted& column : wanted) {
       if (name != column.name) continue;
@@ -49,8 +56,9 @@ BatchColumnsOrProblem FindBatchColumns(std::span<const std::string_view> header)
   }
   for (std::size_t i = 0; i < 3; ++i) {
     if (!wanted[i].index) {
-      return Problem("the header names no column \"" + std::string(wanted[i].name) +
-                     "\" (it needs population, prevalence, max_error and optionally design_effect)");
+      return Problem("the header names no column \"" + std::string(wanted[i].name) + "\" (it needs " +
+                     std::string(wanted[0].name) + ", " + std::string(wanted[1].name) + ", " +
+                     std::string(wanted[2].name) + " and optionally " + std::string(wanted[3].name) + ")");
     }
   }
   BatchColumns columns;

@@ -7,8 +7,10 @@
 
 namespace calc {
 
-BatchJob::BatchJob(BatchOutput& output, BatchQueueMaker makeQueue, PlanningOptions planning)
+BatchJob::BatchJob(BatchOutput& output, BatchQueueMaker makeQueue, PlanningOptions planning,
+                   const CalculationDescription& calculation)
     : output_(output), makeQueue_(std::move(makeQueue)), reader_(*this) {
+  planning_.calculation = &calculation;
   planning_.options = planning;
 }
 
@@ -39,7 +41,9 @@ int BatchJob::Finish() {
     reader_.Finish();
     if (ended_) return exitCode_;
     if (!queue_) {
-      Refuse(0, "the input is empty; it needs a header row naming population, prevalence and max_error");
+      Refuse(0, "the input is empty; it needs a header row naming " + std::string(planning_.calculation->inputs[0]) +
+                    ", " + std::string(planning_.calculation->inputs[1]) + " and " +
+                    std::string(planning_.calculation->inputs[2]));
       return exitCode_;
     }
     FinishQueue();
@@ -83,25 +87,21 @@ void BatchJob::OnMalformedRow(std::int64_t line, std::string_view reason) {
 }
 
 void BatchJob::StartWithHeader(const CsvRow& header) {
-  BatchColumnsOrProblem found = FindBatchColumns(header.fields);
+  PlanningColumnsOrProblem planning = FindPlanningColumns(header.fields);
+  planning_.columns = planning.columns;
+  planning_.added = AddedColumnsOfFile(*planning_.calculation, planning_.columns, planning_.options);
+  BatchColumnsOrProblem found = FindBatchColumns(header.fields, *planning_.calculation, planning_.added);
   if (!found.columns) return Refuse(header.line, found.problem);
   columns_ = *found.columns;
-  PlanningColumnsOrProblem planning = FindPlanningColumns(header.fields);
   if (!planning.problem.empty()) return Refuse(header.line, planning.problem);
-  planning_.columns = planning.columns;
-  planning_.writesInvite = WritesInvite(planning_.columns, planning_.options);
-  if (planning_.writesInvite) {
-    for (std::size_t i = 0; i < header.fields.size(); ++i) {
-      if (BatchColumnName(header.fields[i], i == 0) == "invite") {
-        return Refuse(header.line, "the input already has a column \"invite\", which the output adds; rename or remove it");
-      }
-    }
-  }
   lineEnd_ = header.terminator == '\r' ? "\r\n" : "\n";
 
   std::string text;
   AppendCsvFields(text, header.fields);
-  text += planning_.writesInvite ? ",sample_size,invite,fault" : ",sample_size,fault";
+  planning_.added.ForEach([&text](Column column) {
+    text += ',';
+    text += ColumnName(column);
+  });
   text += lineEnd_;
   output_.WriteCsv(text);
   queue_ = makeQueue_([this](RowBatch& batch) { batch.Compute(columns_, planning_, lineEnd_); },

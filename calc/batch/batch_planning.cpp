@@ -1,49 +1,61 @@
 // SPDX-License-Identifier: MIT
 #include "batch/batch_planning.h"
 
-#include <array>
-
 #include "batch/batch_columns.h"
 
 namespace calc {
 
 PlanningColumnsOrProblem FindPlanningColumns(std::span<const std::string_view> header) {
   PlanningColumnsOrProblem found;
-  const std::array<std::pair<std::string_view, std::optional<std::size_t>*>, 3> wanted = {{
-      {"confidence", &found.columns.confidence},
-      {"round", &found.columns.round},
-      {"response_rate", &found.columns.responseRate},
-  }};
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string_view name = BatchColumnName(header[i], i == 0);
-    for (const auto& [wantedName, index] : wanted) {
-      if (name != wantedName) continue;
-      if (*index) {
+    for (std::size_t input = 0; input < kOptionInputs.size(); ++input) {
+      if (kOptionInputs[input].column.empty() || name != kOptionInputs[input].column) continue;
+      std::optional<std::size_t>& index = found.columns.indices[input];
+      if (index) {
         found.problem = "the column \"" + std::string(name) + "\" appears twice";
         return found;
       }
-      *index = i;
+      index = i;
     }
   }
   return found;
 }
 
-bool WritesInvite(const PlanningColumns& columns, const PlanningOptions& options) {
-  return columns.responseRate.has_value() || options.responseRate.has_value();
+namespace {
+
+// Options as a column present could make them, for the columns a file adds.
+PlanningOptions WithEveryColumnGiven(const PlanningColumns& columns, PlanningOptions options) {
+  const auto present = [&columns](std::string_view name) {
+    for (std::size_t input = 0; input < kOptionInputs.size(); ++input) {
+      if (kOptionInputs[input].column == name) return columns.indices[input].has_value();
+    }
+    return false;
+  };
+  if (present("response_rate")) options.responseRate = 10000;
+  if (present("method")) options.method = numeric::SizeMethod::kCoverage;
+  if (present("icc") || present("cluster_size") || present("cluster_cv")) {
+    options.icc = numeric::SixByteReal{};
+    options.clusterSize = 1;
+  }
+  if (present("clusters")) options.clusters = 1;
+  return options;
+}
+
+}  // namespace
+
+ColumnSet AddedColumnsOfFile(const CalculationDescription& calculation, const PlanningColumns& columns,
+                             const PlanningOptions& options) {
+  return calculation.columns(options).With(calculation.columns(WithEveryColumnGiven(columns, options)));
 }
 
 RowPlanning PlanningOfRow(std::span<const std::string_view> fields, const PlanningColumns& columns,
                           const PlanningOptions& options) {
   RowPlanning row{options, {}};
-  using Reader = std::string (*)(std::string_view, PlanningOptions&);
-  const std::array<std::pair<const std::optional<std::size_t>*, Reader>, 3> readers = {{
-      {&columns.confidence, &ReadConfidence},
-      {&columns.round, &ReadRounding},
-      {&columns.responseRate, &ReadResponseRate},
-  }};
-  for (const auto& [column, read] : readers) {
-    if (!*column || fields[**column].empty()) continue;
-    row.problem = read(fields[**column], row.options);
+  for (std::size_t input = 0; input < kOptionInputs.size(); ++input) {
+    const std::optional<std::size_t>& column = columns.indices[input];
+    if (!column || fields[*column].empty()) continue;
+    row.problem = kOptionInputs[input].read(fields[*column], row.options);
     if (!row.problem.empty()) return row;
   }
   return row;

@@ -2,7 +2,6 @@
 #include "batch/batch_rows.h"
 
 #include "calc/calculation.h"
-#include "calc/planned_calculation.h"
 #include "batch/csv_writer.h"
 #include "calc/diagnostics.h"
 #include "calc/messages.h"
@@ -53,35 +52,37 @@ void RowBatch::Compute(const BatchColumns& columns, const BatchPlanning& plannin
   }
 }
 
-// Every input column, then sample_size, invite when there is a response rate, and
-// fault. A row whose planning fields cannot be used is not computed: its fault says
-// why.
+// Every input column, then the columns the file adds. A row whose option fields
+// cannot be used, or make a combination the calculation refuses, is not computed: its
+// fault says why.
 void RowBatch::ComputeRow(std::span<const std::string_view> fields, std::int64_t line,
                           const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd) {
-  const RowPlanning rowPlanning = PlanningOfRow(fields, planning.columns, planning.options);
-  PlannedOutcome outcome;
+  const CalculationDescription& calculation = *planning.calculation;
+  RowPlanning rowPlanning = PlanningOfRow(fields, planning.columns, planning.options);
+  const bool designEffectGiven = columns.designEffect && !fields[*columns.designEffect].empty();
+  if (rowPlanning.problem.empty()) {
+    rowPlanning.problem = calculation.check(rowPlanning.options, designEffectGiven, InputNaming::kColumns);
+  }
   if (rowPlanning.problem.empty()) {
     const std::string_view designEffect =
         columns.designEffect ? fields[*columns.designEffect] : kDefaultDesignEffect;
-    outcome = CalculatePlanned({fields[columns.population], fields[columns.prevalence],
-                                fields[columns.maximumError], designEffect},
-                               rowPlanning.options);
+    calculation.run({fields[columns.population], fields[columns.prevalence], fields[columns.maximumError],
+                     designEffect},
+                    rowPlanning.options, outcome_);
+    if (outcome_.refused) ++planningFaults_;
     if (columns.designEffect) {
       if (const auto warning = DesignEffectWarning(designEffect)) AppendLineMessage(err_, line, *warning);
     }
   } else {
-    outcome.calculation.faultText = rowPlanning.problem;
+    outcome_.Clear();
+    outcome_.Cell(Column::kFault) = std::move(rowPlanning.problem);
     ++planningFaults_;
   }
   AppendCsvFields(out_, fields);
-  out_ += ',';
-  AppendCsvField(out_, outcome.calculation.resultText);
-  if (planning.writesInvite) {
+  planning.added.ForEach([this](Column column) {
     out_ += ',';
-    out_ += outcome.invite;
-  }
-  out_ += ',';
-  AppendCsvField(out_, outcome.calculation.faultText);
+    AppendCsvField(out_, outcome_.Cell(column));
+  });
   out_.append(lineEnd);
 }
 

@@ -23,9 +23,10 @@ namespace calc {
 // fault (out of memory, say) ends the run with a message; what was written stays.
 class BatchJob final : private CsvRowSink {
  public:
-  // `planning`: the confidence level, rounding and response rate for rows whose
-  // planning columns are absent or empty.
-  BatchJob(BatchOutput& output, BatchQueueMaker makeQueue, PlanningOptions planning = {});
+  // `planning`: the options for rows whose option columns are absent or empty;
+  // `calculation`: what every row computes.
+  BatchJob(BatchOutput& output, BatchQueueMaker makeQueue, PlanningOptions planning = {},
+           const CalculationDescription& calculation = kSampleSizeCalculation);
   ~BatchJob() override;
   BatchJob(const BatchJob&) = delete;
   BatchJob& operator=(const BatchJob&) = delete;

@@ -9,6 +9,7 @@
 
 #include "batch/batch_columns.h"
 #include "batch/batch_planning.h"
+#include "calc/survey_outcome.h"
 
 namespace calc {
 
@@ -31,7 +32,7 @@ class RowBatch {
   void Compute(const BatchColumns& columns, std::string_view lineEnd) { Compute(columns, BatchPlanning{}, lineEnd); }
   const std::string& Output() const { return out_; }
   const std::string& Diagnostics() const { return err_; }
-  // Rows whose planning fields could not be used, each kept with its fault.
+  // Rows whose option fields or values could not be used, each kept with its fault.
   std::size_t PlanningFaults() const { return planningFaults_; }
 
  private:
@@ -52,6 +53,7 @@ class RowBatch {
   std::string out_;
   std::string err_;
   std::size_t planningFaults_ = 0;
+  SurveyOutcome outcome_;  // of the row being computed, its cells' storage reused
 };
 
 }  // namespace calc
