@@ -11,7 +11,6 @@ function(samplesize_calc_library suffix)
   cmake_parse_arguments(ARG "" "" "OPTIONS;LINK" ${ARGN})
   set(calc_sources
     messages.cpp
-    calculation.cpp
     diagnostics.cpp
     planning_options.cpp
     planned_calculation.cpp

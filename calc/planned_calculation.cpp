@@ -9,19 +9,24 @@
 
 namespace calc {
 
-PlannedOutcome CalculatePlanned(const CalculationInputs& inputs, const PlanningOptions& options) {
-  numeric::StringResultText result;
-  PlannedOutcome outcome;
+bool CalculatePlanned(const CalculationInputs& inputs, const PlanningOptions& options, numeric::ResultText& result,
+                      std::string& invite, std::string& faultText) {
   try {
     const auto steps = numeric::PlanSampleSize(inputs.population, inputs.prevalence, inputs.maximumError,
                                                inputs.designEffect, {options.level, options.rounding}, result);
-    if (steps && options.responseRate) {
-      outcome.invite = std::to_string(numeric::InviteCount(steps->i, *options.responseRate));
-    }
+    if (steps && options.responseRate) invite = std::to_string(numeric::InviteCount(steps->i, *options.responseRate));
+    return false;
   } catch (const fault::Fault& fault) {
-    outcome.calculation.faulted = true;
-    outcome.calculation.faultText = fault::WithFullStop(fault.Message());
+    faultText = fault::WithFullStop(fault.Message());
+    return true;
   }
+}
+
+PlannedOutcome CalculatePlanned(const CalculationInputs& inputs, const PlanningOptions& options) {
+  numeric::StringResultText result;
+  PlannedOutcome outcome;
+  outcome.calculation.faulted =
+      CalculatePlanned(inputs, options, result, outcome.invite, outcome.calculation.faultText);
   outcome.calculation.resultText = result.Text();
   return outcome;
 }

@@ -25,7 +25,7 @@ struct Arguments {
 Arguments ParseArguments(int argc, const char* const* argv);
 
 std::string_view UsageText();
-std::string_view HelpText();
+std::string HelpText();  // the usage, then the rest
 std::string VersionText();
 
 }  // namespace cli

@@ -20,8 +20,11 @@ int RunSingle(const calc::CalculationDescription& calculation, const std::array<
     AppendColumnNames(header, columns);
     AppendCells(row, outcome, columns);
     WriteAll(header.substr(1) + "\n" + row.substr(1) + "\n", out);  // each less its leading comma
-  } else if (const std::string line = SingleRunLine(outcome, columns); !line.empty()) {
-    WriteAll(line + "\n", out);
+  } else {
+    // After a fault, only the result as it stood: the other cells belong to no result.
+    const std::string line =
+        outcome.faulted ? outcome.Cell(calculation.result) : SingleRunLine(outcome, columns);
+    if (!line.empty()) WriteAll(line + "\n", out);
   }
   if (outcome.faulted) std::fputs(calc::MessageLine(outcome.Cell(calc::Column::kFault)).c_str(), err);
   return ExitCodeOf(outcome.faulted, outcome.rejected);

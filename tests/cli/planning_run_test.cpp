@@ -108,7 +108,7 @@ TEST(PlanningRun, EveryBadValueIsAUsageError) {
       {{"--table", "--batch"}, "--table and --batch do not go together"},
       {{"--grid", "--batch", "--population", "1", "--prevalence", "2", "--max-error", "3"},
        "--grid and --batch do not go together"},
-      {{"--csv", "5000", "2", "0.5"}, "--csv goes with --table (--grid and --batch always write CSV)"},
+      {{"--csv", "--batch"}, "--csv goes with a single run or --table (--grid and --batch always write CSV)"},
       {{"--force", "5000", "2", "0.5"}, "--force goes with --grid"},
       {{"--population", "5000", "5000", "2", "0.5"}, "--population goes with --grid"},
       {{"--design-effect", "2", "5000", "2", "0.5"}, "--design-effect goes with --grid"},

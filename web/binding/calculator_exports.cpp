@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/calculation.h"
+#include "calc/planned_calculation.h"
 #include "fault/fault.h"
 #include "fault/fault_text.h"
 #include "numeric/design_effect.h"
@@ -63,9 +63,11 @@ EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_calculate(std::int32_t population, 
   std::string& output = buffer.Output();
   output.clear();  // a calculation that writes nothing leaves no earlier answer behind
   web::OutputResultText result(output);
+  std::string invite;
   std::string faultText;
-  const bool faulted =
-      calc::Calculate({populationText, prevalenceText, maximumErrorText, designEffectText}, result, faultText);
+  // The planned entry point at its defaults (95 %, nearest) is the dialog's calculation.
+  const bool faulted = calc::CalculatePlanned({populationText, prevalenceText, maximumErrorText, designEffectText},
+                                              calc::PlanningOptions{}, result, invite, faultText);
   const auto resultSize = static_cast<std::int32_t>(output.size());
   if (!faulted) return resultSize;
   output += faultText;

@@ -27,9 +27,4 @@ struct CalculationOutcome {
 
 inline constexpr std::string_view kDefaultDesignEffect = "1.0";
 
-// Runs the dialog's calculation, its result text written into `result`, catching the
-// fault that the dialog's shell would report: true when one stopped it, its message
-// (with its full stop) then in `faultText`.
-bool Calculate(const CalculationInputs& inputs, numeric::ResultText& result, std::string& faultText);
-
 }  // namespace calc

@@ -19,4 +19,10 @@ struct PlannedOutcome {
 // report, and the number to invite at the response rate.
 PlannedOutcome CalculatePlanned(const CalculationInputs& inputs, const PlanningOptions& options);
 
+// The same with the result text written into `result` as it goes (a face that shows it
+// in place); true when a fault stopped it, its message (with its full stop) then in
+// `faultText`.
+bool CalculatePlanned(const CalculationInputs& inputs, const PlanningOptions& options, numeric::ResultText& result,
+                      std::string& invite, std::string& faultText);
+
 }  // namespace calc
