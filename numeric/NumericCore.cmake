@@ -30,6 +30,7 @@ function(samplesize_numeric_core suffix)
     parse_decimal.cpp
     format_integer.cpp
     format_scientific.cpp
+    format_fixed.cpp
     limit_length.cpp
   )
   set(survey_sources

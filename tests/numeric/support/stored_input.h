@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string_view>
+
+#include "numeric/parse_decimal.h"
+#include "numeric/six_byte_real.h"
+
+namespace testing_support {
+
+// A typed input as a calculation holds it: parsed, then stored as a six-byte real.
+inline numeric::SixByteReal Stored(std::string_view text) {
+  return numeric::ToSixByteReal(numeric::ParseDecimal(text).value);
+}
+
+inline numeric::Extended StoredValue(std::string_view text) { return numeric::ToExtended(Stored(text)); }
+
+}  // namespace testing_support
