@@ -30,6 +30,7 @@ function(samplesize_numeric_core suffix)
     parse_decimal.cpp
     format_integer.cpp
     format_scientific.cpp
+    format_fixed.cpp
     limit_length.cpp
   )
   set(survey_sources
@@ -42,6 +43,12 @@ function(samplesize_numeric_core suffix)
     planned_sample_size.cpp
     response_rate.cpp
     invite_count.cpp
+    cluster_design_effect.cpp
+    relative_error.cpp
+    whole_clusters.cpp
+    coverage_sample_size.cpp
+    survey_sample_size.cpp
+    margin_of_error.cpp
   )
   set(core_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   cmake_parse_arguments(ARG "" "" "DEFINITIONS;OPTIONS;LINK" ${ARGN})

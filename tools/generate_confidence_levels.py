@@ -2,10 +2,13 @@
 # SPDX-License-Identifier: MIT
 """Writes numeric/survey/confidence_level_table.cpp: the confidence levels of the planning
 calculation, each with its normal deviate z (four decimals) and z², the extended value
-nearest to the exact square of that decimal.
+nearest to the exact square of that decimal; and the quantile of the coverage-survey rule,
+the deviate to ten decimals, with the extended values nearest to that decimal and to its
+exact square.
 
 Exact integer arithmetic only: z = k / 10^4, so z² = k² / 10^8, and its nearest 64-bit
-significand is the integer quotient k² · 2^s / 10^8 rounded to nearest with ties to even.
+significand is the integer quotient k² · 2^s / 10^8 rounded to nearest with ties to even;
+likewise the quantile q = m / 10^10 and q² = m² / 10^20.
 
 Usage: python3 tools/generate_confidence_levels.py [output path]
 """
@@ -15,21 +18,31 @@ import sys
 
 BIAS = 16383
 
-# (level as written, z as written)
+# (level as written, z as written, the quantile to ten decimals)
 LEVELS = [
-    ("80", "1.2816"),
-    ("90", "1.6449"),
-    ("95", "1.96"),
-    ("97", "2.1701"),
-    ("99", "2.5758"),
-    ("99.9", "3.2905"),
-    ("99.99", "3.8906"),
+    ("80", "1.2816", "1.2815515655"),
+    ("90", "1.6449", "1.6448536270"),
+    ("95", "1.96", "1.9599639845"),
+    ("97", "2.1701", "2.1700903776"),
+    ("99", "2.5758", "2.5758293035"),
+    ("99.9", "3.2905", "3.2905267315"),
+    ("99.99", "3.8906", "3.8905918864"),
 ]
 
+Z_DECIMALS = 4
+QUANTILE_DECIMALS = 10
 
-def ten_thousandths(decimal):
+
+def scaled(decimal, decimals):
+    """The decimal times 10^decimals, a whole number: ("1.96", 4) -> 19600."""
     whole, _, fraction = decimal.partition(".")
-    return int(whole) * 10_000 + int(fraction.ljust(4, "0"))
+    assert len(fraction) <= decimals
+    return int(whole) * 10 ** decimals + int(fraction.ljust(decimals, "0"))
+
+
+def extended_fields(numerator, denominator):
+    exponent, significand = nearest_extended(numerator, denominator)
+    return f"Extended::FromFields(false, 0x{exponent:04X}, 0x{significand:016X}ULL)"
 
 
 def nearest_extended(numerator, denominator):
@@ -62,14 +75,20 @@ def main():
         "",
         "namespace numeric {",
         "",
-        "// Each z² is the extended value nearest to the exact square of z as written.",
+        "// Each z² is the extended value nearest to the exact square of z as written; the",
+        "// quantile's values are nearest to the ten-decimal text and to its exact square.",
         f"constinit const std::array<ConfidenceLevel, {len(LEVELS)}> kConfidenceLevels = {{{{",
     ]
-    for percent, z in LEVELS:
-        k = ten_thousandths(z)
-        exponent, significand = nearest_extended(k * k, 10 ** 8)
-        lines.append(f"    {{\"{percent}\", \"{z}\", Extended::FromFields(false, 0x{exponent:04X}, "
-                     f"0x{significand:016X}ULL)}},  // z² = {k * k} / 10^8")
+    for percent, z, quantile in LEVELS:
+        k = scaled(z, Z_DECIMALS)
+        m = scaled(quantile, QUANTILE_DECIMALS)
+        lines += [
+            f"    {{\"{percent}\", \"{z}\",",
+            f"     {extended_fields(k * k, 10 ** (2 * Z_DECIMALS))},  // z² = {k * k} / 10^{2 * Z_DECIMALS}",
+            f"     \"{quantile}\",",
+            f"     {extended_fields(m, 10 ** QUANTILE_DECIMALS)},  // q = {m} / 10^{QUANTILE_DECIMALS}",
+            f"     {extended_fields(m * m, 10 ** (2 * QUANTILE_DECIMALS))}}},  // q² = {m * m} / 10^{2 * QUANTILE_DECIMALS}",
+        ]
     lines += ["}};", "", "}  // namespace numeric", ""]
     out.write_text("\n".join(lines))
 

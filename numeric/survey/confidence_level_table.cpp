@@ -4,15 +4,44 @@
 
 namespace numeric {
 
-// Each z² is the extended value nearest to the exact square of z as written.
+// Each z² is the extended value nearest to the exact square of z as written; the
+// quantile's values are nearest to the ten-decimal text and to its exact square.
 constinit const std::array<ConfidenceLevel, 7> kConfidenceLevels = {{
-    {"80", "1.2816", Extended::FromFields(false, 0x3FFF, 0xD23D648F76AB0222ULL)},  // z² = 164249856 / 10^8
-    {"90", "1.6449", Extended::FromFields(false, 0x4000, 0xAD2A1F98F7883747ULL)},  // z² = 270569601 / 10^8
-    {"95", "1.96", Extended::FromFields(false, 0x4000, 0xF5DCC63F141205BCULL)},  // z² = 384160000 / 10^8
-    {"97", "2.1701", Extended::FromFields(false, 0x4001, 0x96B2DD3CDC7F475EULL)},  // z² = 470933401 / 10^8
-    {"99", "2.5758", Extended::FromFields(false, 0x4001, 0xD44FD616A283CE00ULL)},  // z² = 663474564 / 10^8
-    {"99.9", "3.2905", Extended::FromFields(false, 0x4002, 0xAD3CFD8F0C77DD87ULL)},  // z² = 1082739025 / 10^8
-    {"99.99", "3.8906", Extended::FromFields(false, 0x4002, 0xF2303405153DA9DAULL)},  // z² = 1513676836 / 10^8
+    {"80", "1.2816",
+     Extended::FromFields(false, 0x3FFF, 0xD23D648F76AB0222ULL),  // z² = 164249856 / 10^8
+     "1.2815515655",
+     Extended::FromFields(false, 0x3FFF, 0xA409E1B6FAE49E61ULL),  // q = 12815515655 / 10^10
+     Extended::FromFields(false, 0x3FFF, 0xD23953282EAB6D9EULL)},  // q² = 164237441503550079025 / 10^20
+    {"90", "1.6449",
+     Extended::FromFields(false, 0x4000, 0xAD2A1F98F7883747ULL),  // z² = 270569601 / 10^8
+     "1.6448536270",
+     Extended::FromFields(false, 0x3FFF, 0xD28A904B5603868CULL),  // q = 16448536270 / 10^10
+     Extended::FromFields(false, 0x4000, 0xAD279FBB7BAB5B7AULL)},  // q² = 270554345425505512900 / 10^20
+    {"95", "1.96",
+     Extended::FromFields(false, 0x4000, 0xF5DCC63F141205BCULL),  // z² = 384160000 / 10^8
+     "1.9599639845",
+     Extended::FromFields(false, 0x3FFF, 0xFAE0198F61F704C9ULL),  // q = 19599639845 / 10^10
+     Extended::FromFields(false, 0x4000, 0xF5DA7618C8CF3711ULL)},  // q² = 384145882053711624025 / 10^20
+    {"97", "2.1701",
+     Extended::FromFields(false, 0x4001, 0x96B2DD3CDC7F475EULL),  // z² = 470933401 / 10^8
+     "2.1700903776",
+     Extended::FromFields(false, 0x4000, 0x8AE2C2C04A00ABD7ULL),  // q = 21700903776 / 10^10
+     Extended::FromFields(false, 0x4001, 0x96B285A77EE6C616ULL)},  // q² = 470929224695211058176 / 10^20
+    {"99", "2.5758",
+     Extended::FromFields(false, 0x4001, 0xD44FD616A283CE00ULL),  // z² = 663474564 / 10^8
+     "2.5758293035",
+     Extended::FromFields(false, 0x4000, 0xA4DA6326A719F0FEULL),  // q = 25758293035 / 10^10
+     Extended::FromFields(false, 0x4001, 0xD45112AD14A98010ULL)},  // q² = 663489660076929511225 / 10^20
+    {"99.9", "3.2905",
+     Extended::FromFields(false, 0x4002, 0xAD3CFD8F0C77DD87ULL),  // z² = 1082739025 / 10^8
+     "3.2905267315",
+     Extended::FromFields(false, 0x4000, 0xD297FD6E9A006092ULL),  // q = 32905267315 / 10^10
+     Extended::FromFields(false, 0x4002, 0xAD3DB6066806170FULL)},  // q² = 1082756617071607309225 / 10^20
+    {"99.99", "3.8906",
+     Extended::FromFields(false, 0x4002, 0xF2303405153DA9DAULL),  // z² = 1513676836 / 10^8
+     "3.8905918864",
+     Extended::FromFields(false, 0x4000, 0xF8FF751C8AF0CC6BULL),  // q = 38905918864 / 10^10
+     Extended::FromFields(false, 0x4002, 0xF22FF1D1D1A271F5ULL)},  // q² = 1513670522652151050496 / 10^20
 }};
 
 }  // namespace numeric

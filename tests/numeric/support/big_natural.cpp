@@ -28,6 +28,17 @@ BigNatural& BigNatural::MultiplyBy(std::uint32_t factor) {
   return *this;
 }
 
+BigNatural& BigNatural::Add(std::uint32_t addend) {
+  std::uint64_t carry = addend;
+  for (std::size_t i = 0; carry != 0; ++i) {
+    if (i == limbs_.size()) limbs_.push_back(0);
+    const std::uint64_t sum = std::uint64_t{limbs_[i]} + carry;
+    limbs_[i] = static_cast<std::uint32_t>(sum);
+    carry = sum >> 32;
+  }
+  return *this;
+}
+
 BigNatural& BigNatural::ShiftLeft(std::size_t bits) {
   if (IsZero()) return *this;
   const std::size_t words = bits / 32;
@@ -94,6 +105,28 @@ BigNatural BigNatural::PowerOf(std::uint32_t base, std::size_t exponent) {
   BigNatural power(1);
   for (std::size_t i = 0; i < exponent; ++i) power.MultiplyBy(base);
   return power;
+}
+
+BigNatural BigNatural::FromDecimal(std::string_view digits) {
+  BigNatural value;
+  for (const char digit : digits) value.MultiplyBy(10).Add(static_cast<std::uint32_t>(digit - '0'));
+  return value;
+}
+
+BigNatural BigNatural::Product(const BigNatural& a, const BigNatural& b) {
+  BigNatural product;
+  product.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
+  for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; j < b.limbs_.size(); ++j) {
+      const std::uint64_t sum = std::uint64_t{a.limbs_[i]} * b.limbs_[j] + product.limbs_[i + j] + carry;
+      product.limbs_[i + j] = static_cast<std::uint32_t>(sum);
+      carry = sum >> 32;
+    }
+    product.limbs_[i + b.limbs_.size()] = static_cast<std::uint32_t>(carry);
+  }
+  product.Trim();
+  return product;
 }
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testing_support {
@@ -15,6 +16,7 @@ class BigNatural {
   explicit BigNatural(std::uint64_t value);
 
   BigNatural& MultiplyBy(std::uint32_t factor);
+  BigNatural& Add(std::uint32_t addend);
   BigNatural& ShiftLeft(std::size_t bits);
   std::uint32_t DivideBy(std::uint32_t divisor);  // returns the remainder
 
@@ -26,6 +28,8 @@ class BigNatural {
   std::string Decimal() const;
 
   static BigNatural PowerOf(std::uint32_t base, std::size_t exponent);
+  static BigNatural FromDecimal(std::string_view digits);  // digits only, e.g. "19599639845"
+  static BigNatural Product(const BigNatural& a, const BigNatural& b);
 
  private:
   void Trim();

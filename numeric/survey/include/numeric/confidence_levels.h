@@ -10,11 +10,15 @@ namespace numeric {
 
 // A two-sided confidence level of the planning calculation, with the normal deviate
 // z for it, written with at most four decimals, and the confidence factor z² that
-// takes the place of 1.96² in the formula.
+// takes the place of 1.96² in the formula. The coverage-survey rule takes the deviate
+// to ten decimals instead, the quantile.
 struct ConfidenceLevel {
-  std::string_view percent;  // "80", "90", "95", "97", "99", "99.9", "99.99"
-  std::string_view z;        // "1.2816" ... "3.8906"
-  Extended zSquared;         // the extended value nearest to the exact square of z
+  std::string_view percent;   // "80", "90", "95", "97", "99", "99.9", "99.99"
+  std::string_view z;         // "1.2816" ... "3.8906"
+  Extended zSquared;          // the extended value nearest to the exact square of z
+  std::string_view quantile;  // "1.2815515655" ... "3.8905918864"
+  Extended quantileZ;         // the extended value nearest to the quantile as written
+  Extended quantileZSquared;  // the extended value nearest to its exact square
 };
 
 // The seven levels, lowest first; 95 % holds the calculation's own factor.

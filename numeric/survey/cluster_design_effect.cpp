@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#include "numeric/small_integers.h"
+#include "numeric/survey_design.h"
+
+namespace numeric {
+
+SixByteReal IntraClusterDesignEffect(const IntraClusterDesign& design) {
+  constexpr Extended kOne = SmallIntegerValue(1);
+  const Extended icc = ToExtended(design.icc);
+  const Extended clusterSize = Extended::FromInt(design.clusterSize);
+  if (!design.cv) return ToSixByteReal(((clusterSize - kOne) * icc) + kOne);
+  const Extended cv = ToExtended(*design.cv);
+  return ToSixByteReal((((((cv * cv) + kOne) * clusterSize) - kOne) * icc) + kOne);
+}
+
+}  // namespace numeric
