@@ -167,9 +167,6 @@ TEST(DesignRun, NoMarginFitsIsAFault) {
 
 TEST(DesignRun, TablesAndGridsCarryTheDesignsColumns) {
   ExpectRuns({
-      {{"--table", "--csv", "--margin", "5000", "2", "1880"},
-       "confidence,margin_of_error,fault\n80,0.33,\n90,0.42,\n95,0.50,\n97,0.55,\n99,0.65,\n99.9,0.81,\n99.99,0.94,\n",
-       "", 0},
       {{"--grid", "--population", "1e30", "--prevalence", "20", "--max-error", "5", "--icc", "0.02,0.05",
         "--cluster-size", "20", "--round", "up"},
        "population,prevalence,max_error,icc,cluster_size,confidence,computed_design_effect,sample_size,"
@@ -185,27 +182,53 @@ TEST(DesignRun, TablesAndGridsCarryTheDesignsColumns) {
   });
 }
 
+// The margin at each level, typed back rounded up at that level, needs at most the
+// sample; one step less needs more.
+TEST(DesignRun, TableOfMarginsRoundTripsAtEveryLevel) {
+  const ProgramRun table = RunCalc({"--table", "--csv", "--margin", "5000", "2", "1880"});
+  ASSERT_EQ(table.exitCode, 0);
+  std::istringstream rows(table.out);
+  std::string row;
+  std::getline(rows, row);
+  EXPECT_EQ(row, "confidence,margin_of_error,fault");
+  int levels = 0;
+  while (std::getline(rows, row)) {
+    ++levels;
+    const std::string level = row.substr(0, row.find(','));
+    const std::string margin = row.substr(row.find(',') + 1, row.rfind(',') - row.find(',') - 1);
+    SCOPED_TRACE(row);
+    const int hundredths = std::stoi(margin.substr(0, margin.find('.'))) * 100 + std::stoi(margin.substr(margin.find('.') + 1));
+    const std::string less = std::to_string((hundredths - 1) / 100) + "." +
+                             (((hundredths - 1) % 100) < 10 ? "0" : "") + std::to_string((hundredths - 1) % 100);
+    EXPECT_LE(std::stoi(RunCalc({"--round", "up", "--confidence", level, "5000", "2", margin}).out), 1880);
+    EXPECT_GT(std::stoi(RunCalc({"--round", "up", "--confidence", level, "5000", "2", less}).out), 1880);
+  }
+  EXPECT_EQ(levels, 7);
+}
+
 TEST(DesignRun, BatchReadsTheDesignColumnsRowByRow) {
   const std::string input =
-      "id,population,prevalence,max_error,icc,cluster_size,clusters,error,method\n"
-      "a,1e30,20,5,0.02,20,,,\n"
-      "b,1e30,12,3,,,30,,\n"
-      "c,1e30,15,20,,,,relative,\n"
-      "d,1e30,50,10,0.3333,7,,,coverage\n"
-      "e,1e30,20,5,0.02,,,,\n"
-      "f,1e30,20,5,2,20,,,\n"
-      "g,abc,20,5,0.02,20,,,\n";
-  const ProgramRun run = RunCalc({"--batch", "--round", "up"}, input);
+      "id,population,prevalence,max_error,icc,cluster_size,clusters,error,method,round\n"
+      "a,1e30,20,5,0.02,20,,,,up\n"
+      "b,1e30,12,3,,,30,,,\n"
+      "c,1e30,15,20,,,,relative,,up\n"
+      "d,1e30,50,10,0.3333,7,,,coverage,\n"
+      "e,1e30,20,5,0.02,,,,,\n"
+      "f,1e30,20,5,2,20,,,,\n"
+      "g,abc,20,5,0.02,20,,,,\n"
+      "h,1e30,50,10,,,,,coverage,up\n";
+  const ProgramRun run = RunCalc({"--batch"}, input);
   EXPECT_EQ(run.out,
-            "id,population,prevalence,max_error,icc,cluster_size,clusters,error,method,effective_sample_size,"
+            "id,population,prevalence,max_error,icc,cluster_size,clusters,error,method,round,effective_sample_size,"
             "computed_design_effect,sample_size,clusters_needed,per_cluster,total,fault\n"
-            "a,1e30,20,5,0.02,20,,,,,1.38,340,17,,340,\n"
-            "b,1e30,12,3,,,30,,,,,451,,16,480,\n"
-            "c,1e30,15,20,,,,relative,,,,545,,,,\n"
-            "d,1e30,50,10,0.3333,7,,,coverage,103,2.9998,309,45,,315,\n"
-            "e,1e30,20,5,0.02,,,,,,,,,,,icc and cluster_size go together\n"
-            "f,1e30,20,5,2,20,,,,,,,,,,icc 2 is not a number from 0 to 1\n"
-            "g,abc,20,5,0.02,20,,,,,,ERROR,,,,\n");
+            "a,1e30,20,5,0.02,20,,,,up,,1.38,340,17,,340,\n"
+            "b,1e30,12,3,,,30,,,,,,451,,16,480,\n"
+            "c,1e30,15,20,,,,relative,,up,,,545,,,,\n"
+            "d,1e30,50,10,0.3333,7,,,coverage,,103,2.9998,309,45,,315,\n"
+            "e,1e30,20,5,0.02,,,,,,,,,,,,icc and cluster_size go together\n"
+            "f,1e30,20,5,2,20,,,,,,,,,,,icc 2 is not a number from 0 to 1\n"
+            "g,abc,20,5,0.02,20,,,,,,,ERROR,,,,\n"
+            "h,1e30,50,10,,,,,coverage,up,,,,,,,\"round does not go with the coverage method, which rounds up\"\n");
   EXPECT_EQ(run.exitCode, 1);  // the refused rows
 }
 
