@@ -10,10 +10,14 @@
 //   session.feed(bytes); ...; session.finish();        // { csv, messages } ... { csv, messages, exitCode }
 //   calculator.table('10000000', '6', '5', '1.0', { round: 'up', responseRate: '80' });
 //     // [{ confidence: '80', sampleSize: '38', invite: '48', fault: '' }, ...] for the seven levels
+//   calculator.sampleSize('1e30', '20', '5', '', { round: 'up', icc: '0.02', clusterSize: '20' });
+//     // { computed_design_effect: '1.38', sample_size: '340', clusters_needed: '17', total: '340', fault: '' }
+//   calculator.marginOfError('5000', '2', '1880');     // { margin_of_error: '0.50', fault: '' }
+//   calculator.levels;                                 // ['80', '90', '95', '97', '99', '99.9', '99.99']
 //   calculator.errorCurve('10000000', '6', '1.0', { confidence: '95' });
 //     // [{ maxError: '0.5', sampleSize: '...', fault: '' }, ... { maxError: '10.0', ... }]
-// table() and errorCurve() throw a RangeError with the message for a bad rounding, rate
-// or level.
+// table(), errorCurve(), sampleSize() and marginOfError() throw a RangeError with the
+// message for a bad value or a combination of options that does not go together.
 //
 // Every text and every answer comes from the compiled core; this file only moves texts
 // in and out of its memory (UTF-8, as the command-line companion reads its arguments).
@@ -146,13 +150,51 @@ function makeCalculator(core) {
     return rows;
   }
 
+  // The options of samplesize-calc in the core's order; an empty text is not given.
+  const SURVEY_OPTIONS = ['confidence', 'round', 'responseRate', 'error', 'method', 'icc', 'clusterSize',
+    'clusterCv', 'clusters', 'decimals'];
+
+  // Either calculation of the core on its texts: the added columns, by their names.
+  function survey(calculation, texts, options) {
+    const fields = [...texts, ...SURVEY_OPTIONS.map((name) => options[name] ?? '')].map(String);
+    if (fields.some((field) => field.includes('\0'))) throw new RangeError('A text holds a NUL character.');
+    const size = exchange.writeText(fields.join('\0'), 0);
+    const count = core._samplesize_survey(calculation, size);
+    const text = exchange.outputText();
+    if (count < 0) throw new RangeError(text);
+    const parts = text.split('\0');
+    const columns = {};
+    for (let i = 0; i < count; i++) columns[parts[2 * i]] = parts[2 * i + 1];
+    return columns;
+  }
+
+  const levels = (() => {
+    const count = core._samplesize_levels();
+    return Object.freeze(exchange.outputText().split('\0').slice(0, count));
+  })();
+
   return {
+    // The confidence levels, lowest first ('80' ... '99.99').
+    levels,
+    // The maximum errors of errorCurve(), in tenths of a percent.
+    errorCurveRange: CURVE,
+    // The sample size of a survey design, as samplesize-calc with the same options
+    // gives it: { sample_size, fault, ... the design's columns }. designEffect '' is
+    // none given (1.0, or the one computed from icc and clusterSize).
+    sampleSize(population, prevalence, maxError, designEffect = '', options = {}) {
+      return survey(0, [population, prevalence, maxError, designEffect], options);
+    },
+    // The margin of error that a sample of `sampleSize` buys, as samplesize-calc
+    // --margin gives it: { margin_of_error, fault, ... }.
+    marginOfError(population, prevalence, sampleSize, designEffect = '', options = {}) {
+      return survey(1, [population, prevalence, sampleSize, designEffect], options);
+    },
     table(population, prevalence, maxError, designEffect, { round = 'nearest', responseRate = '' } = {}) {
       const sizes = writeTexts([population, prevalence, maxError, designEffect, round, responseRate]);
       return records(core._samplesize_table(...sizes), 4, ['confidence', 'sampleSize', 'invite', 'fault']);
     },
     // The maximum error from `from` to `to` tenths of a percent, in steps of a tenth.
-    errorCurve(population, prevalence, designEffect, { confidence = '95', round = 'nearest', from = 5, to = 100 } = {}) {
+    errorCurve(population, prevalence, designEffect, { confidence = '95', round = 'nearest', from = CURVE.from, to = CURVE.to } = {}) {
       const sizes = writeTexts([population, prevalence, designEffect, confidence, round]);
       return records(core._samplesize_error_curve(...sizes, from, to), 3, ['maxError', 'sampleSize', 'fault']);
     },
@@ -185,6 +227,9 @@ function makeCalculator(core) {
     },
   };
 }
+
+// The maximum errors of errorCurve() by default, in tenths of a percent.
+const CURVE = Object.freeze({ from: 5, to: 100 });
 
 // batch() hands the core its input in pieces of this size.
 const BATCH_PIECE = 1 << 20;
