@@ -128,10 +128,10 @@ report() {  # report TARGET CHECK ok|FAIL DETAIL SECONDS
 
 # Runs samplesize-calc on the batch file; one transcript of standard output, standard
 # error and exit code.
-run_batch() {  # run_batch TRANSCRIPT COMMAND...
-  local transcript=$1; shift
+run_batch() {  # run_batch TRANSCRIPT CASES_FILE COMMAND... (its options last)
+  local transcript=$1 file=$2; shift 2
   local rc=0
-  "$@" --batch "$cases" >"$transcript.stdout" 2>"$transcript.stderr" || rc=$?
+  "$@" --batch "$file" >"$transcript.stdout" 2>"$transcript.stderr" || rc=$?
   { cat "$transcript.stdout"; echo "--- standard error"; cat "$transcript.stderr"; echo "--- exit code $rc"; } \
     >"$transcript"
   rm -f "$transcript.stdout" "$transcript.stderr"
@@ -253,8 +253,15 @@ cross_target() {
   local run=("${emulator[$t]}" -L "/usr/${triplet[$t]}" "$calc")
   echo "== $t: batch of $case_count cases under ${emulator[$t]}"
   begin=$SECONDS
-  run_batch "$root/build/cross-cases/$t-batch" "${run[@]}"
+  run_batch "$root/build/cross-cases/$t-batch" "$cases" "${run[@]}"
   compare "batch run" "$t" batch $begin
+  echo "== $t: the survey designs and margins of $design_count cases each under ${emulator[$t]}"
+  begin=$SECONDS
+  run_batch "$root/build/cross-cases/$t-designs" "$designs" "${run[@]}"
+  compare "design batch" "$t" designs $begin
+  begin=$SECONDS
+  run_batch "$root/build/cross-cases/$t-margins" "$margins" "${run[@]}" --margin --decimals 3
+  compare "margin batch" "$t" margins $begin
   echo "== $t: $single_count borderline cases one at a time under ${emulator[$t]}"
   begin=$SECONDS
   run_singles "$root/build/cross-cases/$t-single" "${run[@]}"
@@ -270,7 +277,8 @@ report host "packages" ok "cross compilers, qemu-user" $((SECONDS - begin))
 echo "== native samplesize-calc and the batch cases"
 begin=$SECONDS
 mkdir -p build/cross-cases
-rm -f build/cross-cases/native-* build/cross-cases/*-batch build/cross-cases/*-single
+rm -f build/cross-cases/native-* build/cross-cases/*-batch build/cross-cases/*-single \
+  build/cross-cases/*-designs build/cross-cases/*-margins
 if ! native_dir=$(native_tree) || [ ! -x "$native_dir/cli/samplesize-calc" ] ||
    [ ! -x "$native_dir/tests/cross/generate_batch_cases" ]; then
   report native "samplesize-calc" FAIL "it or the case generator could not be built; no target run" $((SECONDS - begin))
@@ -281,11 +289,19 @@ fi
 generator=$native_dir/tests/cross/generate_batch_cases
 cases=$root/build/cross-cases/cases.csv
 singles=$root/build/cross-cases/cases-single.txt
+designs=$root/build/cross-cases/designs.csv
+margins=$root/build/cross-cases/margins.csv
 "$generator" batch "$rows" "$seed" >"$cases"
+# Fewer design and margin rows: a margin is a search of several calculations.
+design_count=$(( rows / 5 > 200 ? rows / 5 : 200 ))
+"$generator" designs "$design_count" "$seed" >"$designs"
+"$generator" margins "$design_count" "$seed" >"$margins"
 "$generator" single >"$singles"
 case_count=$(($(grep -c '' "$cases") - 1))
 single_count=$(($(grep -c '' "$singles") / 4))
-run_batch build/cross-cases/native-batch "$native_dir/cli/samplesize-calc"
+run_batch build/cross-cases/native-batch "$cases" "$native_dir/cli/samplesize-calc"
+run_batch build/cross-cases/native-designs "$designs" "$native_dir/cli/samplesize-calc"
+run_batch build/cross-cases/native-margins "$margins" "$native_dir/cli/samplesize-calc" --margin --decimals 3
 run_singles build/cross-cases/native-single "$native_dir/cli/samplesize-calc"
 report native "samplesize-calc" ok "$native_dir/cli/samplesize-calc" $((SECONDS - begin))
 

@@ -70,7 +70,8 @@ void RowBatch::ComputeRow(std::span<const std::string_view> fields, std::int64_t
                      designEffect},
                     rowPlanning.options, outcome_);
     if (outcome_.refused) ++planningFaults_;
-    if (columns.designEffect) {
+    // With an icc the design effect is computed, and its field is not read.
+    if (columns.designEffect && !rowPlanning.options.icc) {
       if (const auto warning = DesignEffectWarning(designEffect)) AppendLineMessage(err_, line, *warning);
     }
   } else {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Writes calculator cases, to compare samplesize-calc on different CPUs:
 //   generate_batch_cases batch ROWS [SEED] > cases.csv    a batch file
+//   generate_batch_cases designs ROWS [SEED] > designs.csv  the same rows with planning and
+//                                                         survey-design columns
+//   generate_batch_cases margins ROWS [SEED] > margins.csv  rows for --margin --batch
 //   generate_batch_cases single > cases.txt               the fixed cases, a field a line
 // The batch file holds the fixed borderline cases (ties of the rounding, faults,
 // rejected texts, the limits of the six-byte and extended ranges and of reading), then
@@ -238,11 +241,76 @@ void AppendRow(std::string& out, const Fields& fields, Random* random) {
   out += '\n';
 }
 
+// The planning and survey-design columns of a row: mostly plain planning, clusters by
+// an intra-cluster correlation or by their number, relative error, the coverage rule,
+// now and then a value or a combination that is refused.
+constexpr std::string_view kDesignColumns =
+    "confidence,round,response_rate,error,method,icc,cluster_size,cluster_cv,clusters";
+using DesignFields = std::array<std::string, 9>;
+
+std::string Level(Random& random) {
+  constexpr std::array<std::string_view, 8> kLevels = {"80", "90", "95", "97", "99", "99.9", "99.99", ""};
+  return std::string(kLevels[random.Below(kLevels.size())]);
+}
+
+DesignFields RandomDesign(Random& random, Fields& inputs) {
+  DesignFields design;
+  design[0] = Level(random);
+  design[1] = random.OneIn(2) ? "up" : (random.OneIn(2) ? "nearest" : "");
+  if (random.OneIn(4)) design[2] = Decimal(random.Between(1, 10000), 2);
+  const std::uint64_t kind = random.Below(10);
+  if (kind < 3) {
+    design[5] = Decimal(random.Between(0, 300), 3);
+    design[6] = std::to_string(random.Between(1, 60));
+    if (random.OneIn(3)) design[7] = Decimal(random.Between(0, 150), 2);
+    inputs[3].clear();  // a design effect beside icc is refused
+  } else if (kind < 5) {
+    design[8] = std::to_string(random.Between(1, 120));
+  } else if (kind < 6) {
+    design[3] = "relative";
+    inputs[2] = Decimal(random.Between(5, 400), 1);
+  } else if (kind < 8) {
+    design[4] = "coverage";
+    design[1].clear();  // the coverage rule rounds up by itself
+    inputs[2] = Decimal(random.Between(1, 499), 1);
+  }
+  if (random.OneIn(25)) design[random.Below(design.size())] = Broken(random, "0.5");
+  return design;
+}
+
+// A margin row: population, prevalence, the sample to judge, the design effect, then
+// confidence, error, icc and cluster_size.
+constexpr std::string_view kMarginHeader =
+    "population,prevalence,sample_size,design_effect,confidence,error,icc,cluster_size";
+using MarginFields = std::array<std::string, 8>;
+
+MarginFields RandomMargin(Random& random) {
+  const Fields plain = random.OneIn(10) ? RandomCase(random) : Realistic(random);
+  MarginFields row = {plain[0], plain[1], std::to_string(random.Between(1, 20000)), plain[3], Level(random),
+                      random.OneIn(5) ? "relative" : "", "", ""};
+  if (random.OneIn(4)) {
+    row[3].clear();
+    row[6] = Decimal(random.Between(0, 200), 3);
+    row[7] = std::to_string(random.Between(1, 40));
+  }
+  return row;
+}
+
+template <std::size_t N>
+void AppendFields(std::string& out, const std::array<std::string, N>& fields, Random* random) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0) out += ',';
+    out += CsvField(random, fields[i]);
+  }
+}
+
 void Usage(const char* program) {
   std::fprintf(stderr,
                "usage: %s batch ROWS [SEED]   CSV: header, fixed cases, ROWS random cases, malformed rows\n"
+               "       %s designs ROWS [SEED] CSV: random cases with planning and survey-design columns\n"
+               "       %s margins ROWS [SEED] CSV: random cases for --margin --batch\n"
                "       %s single              the fixed cases, four lines each (no text holds a line break)\n",
-               program, program);
+               program, program, program, program);
 }
 
 }  // namespace
@@ -261,6 +329,27 @@ int main(int argc, char** argv) {
     for (const Fields& fields : FixedCases()) AppendRow(out, fields, nullptr);
     for (std::uint64_t row = 0; row < rows; ++row) AppendRow(out, RandomCase(random), &random);
     for (const std::string_view row : kMalformedRows) (out += row) += '\n';
+  } else if (mode == "designs" && (argc == 3 || argc == 4)) {
+    const std::uint64_t rows = std::strtoull(argv[2], nullptr, 10);
+    Random random(argc == 4 ? std::strtoull(argv[3], nullptr, 10) : 20240601);
+    ((out = kHeader) += ',') += kDesignColumns;
+    out += '\n';
+    for (std::uint64_t row = 0; row < rows; ++row) {
+      Fields inputs = random.OneIn(5) ? RandomCase(random) : Realistic(random);
+      const DesignFields design = RandomDesign(random, inputs);
+      AppendFields(out, inputs, &random);
+      out += ',';
+      AppendFields(out, design, &random);
+      out += '\n';
+    }
+  } else if (mode == "margins" && (argc == 3 || argc == 4)) {
+    const std::uint64_t rows = std::strtoull(argv[2], nullptr, 10);
+    Random random(argc == 4 ? std::strtoull(argv[3], nullptr, 10) : 20240601);
+    (out = kMarginHeader) += '\n';
+    for (std::uint64_t row = 0; row < rows; ++row) {
+      AppendFields(out, RandomMargin(random), &random);
+      out += '\n';
+    }
   } else {
     Usage(argv[0]);
     return 64;
