@@ -9,11 +9,16 @@
 // - a header that cannot be used gives no output, one message and exit code 1;
 // - otherwise every record after the header is either one output row, in order, or
 //   one malformed-row message with the line it starts on, and the exit code is 1
-//   exactly when a row was malformed;
-// - an output row read back is the input record's fields unchanged and two more: a
-//   sample size (empty, "ERROR" or a whole number) and a fault (empty, or a
-//   message with its full stop).
+//   exactly when a row was malformed or a row's value or combination was refused
+//   (a fault without a full stop);
+// - an output row read back is the input record's fields unchanged and the added
+//   columns that the header's names call for (invite with response_rate, the cluster
+//   columns with icc, cluster_size, cluster_cv or clusters, effective_sample_size with
+//   method): a sample size (empty, "ERROR" or a whole number), numbers or empty cells,
+//   and a fault (empty, a message with its full stop, or a refused value's message);
+//   on an "ERROR" or fault row every added cell but sample_size and fault is empty.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -196,17 +201,68 @@ void CheckRefused(const calc::BatchResult& result, const std::vector<Record>& re
   }
 }
 
+// A header field as a column name: blanks around it dropped, and in the first field a
+// byte-order mark before it.
+std::string_view ColumnName(std::string_view field, bool first) {
+  if (first && field.starts_with("\xEF\xBB\xBF")) field.remove_prefix(3);
+  const std::size_t begin = field.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return {};
+  return field.substr(begin, field.find_last_not_of(" \t") - begin + 1);
+}
+
+// The columns that a header's names make the output add, in their order.
+std::vector<std::string> AddedColumns(const std::vector<std::string>& header) {
+  const auto has = [&header](std::string_view name) {
+    for (std::size_t i = 0; i < header.size(); ++i) {
+      if (ColumnName(header[i], i == 0) == name) return true;
+    }
+    return false;
+  };
+  const bool icc = has("icc") || has("cluster_size") || has("cluster_cv");
+  const bool clusters = has("clusters");
+  std::vector<std::string> added;
+  if (has("method")) added.emplace_back("effective_sample_size");
+  if (icc) added.emplace_back("computed_design_effect");
+  added.emplace_back("sample_size");
+  if (icc) added.emplace_back("clusters_needed");
+  if (clusters) added.emplace_back("per_cluster");
+  if (icc || clusters) added.emplace_back("total");
+  if (has("response_rate")) added.emplace_back("invite");
+  added.emplace_back("fault");
+  return added;
+}
+
+bool IsNumberOrEmpty(std::string_view text) {
+  return text.find_first_not_of("0123456789.-") == std::string_view::npos && text.size() <= 24;
+}
+
+// Checks one output row's added cells; true when its fault is a refused value's.
+bool CheckAddedCells(const std::vector<std::string>& cells, const std::vector<std::string>& names) {
+  const std::size_t sampleSize = static_cast<std::size_t>(
+      std::find(names.begin(), names.end(), "sample_size") - names.begin());
+  Check(IsSampleSize(cells[sampleSize]), "sample_size is empty, ERROR or a whole number");
+  const std::string& fault = cells.back();
+  const bool stopped = !fault.empty() || cells[sampleSize] == "ERROR";
+  for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+    if (i == sampleSize) continue;
+    Check(IsNumberOrEmpty(cells[i]), "an added cell is a number or empty");
+    Check(!stopped || cells[i].empty(), "an ERROR or fault row has no cells but sample_size and fault");
+  }
+  return !fault.empty() && fault.back() != '.';
+}
+
 void CheckRows(const calc::BatchResult& result, const std::vector<Record>& records) {
   const Record& header = records.front();
   Check(!header.malformed, "output after a malformed header");
   const std::vector<Record> output = RecordReader(result.csv).ReadAll();
   Check(!output.empty() && !output[0].malformed, "the output starts with its header");
+  const std::vector<std::string> added = AddedColumns(header.fields);
   std::vector<std::string> outputHeader = header.fields;
-  outputHeader.emplace_back("sample_size");
-  outputHeader.emplace_back("fault");
-  Check(output[0].fields == outputHeader, "the output header is the input header and two columns");
+  outputHeader.insert(outputHeader.end(), added.begin(), added.end());
+  Check(output[0].fields == outputHeader, "the output header is the input header and the added columns");
 
   std::vector<std::int64_t> malformedLines;
+  bool refused = false;
   std::size_t row = 1;
   for (std::size_t i = 1; i < records.size(); ++i) {
     const Record& record = records[i];
@@ -216,12 +272,12 @@ void CheckRows(const calc::BatchResult& result, const std::vector<Record>& recor
     }
     Check(row < output.size(), "a good record without its output row");
     const Record& written = output[row++];
-    Check(!written.malformed && written.fields.size() == record.fields.size() + 2, "an output row's fields");
+    Check(!written.malformed && written.fields.size() == record.fields.size() + added.size(), "an output row's fields");
     Check(std::equal(record.fields.begin(), record.fields.end(), written.fields.begin()),
           "an output row gives back the input fields unchanged");
-    Check(IsSampleSize(written.fields[record.fields.size()]), "sample_size is empty, ERROR or a whole number");
-    const std::string& fault = written.fields.back();
-    Check(fault.empty() || fault.back() == '.', "fault is empty or a message with its full stop");
+    const std::vector<std::string> cells(written.fields.begin() + static_cast<std::ptrdiff_t>(record.fields.size()),
+                                         written.fields.end());
+    refused = CheckAddedCells(cells, added) || refused;
   }
   Check(row == output.size(), "an output row without its input record");
 
@@ -236,7 +292,8 @@ void CheckRows(const calc::BatchResult& result, const std::vector<Record>& recor
     }
   }
   Check(reported == malformedLines, "one malformed-row message for each bad record, with its line");
-  Check(result.exitCode == (malformedLines.empty() ? 0 : 1), "exit code 1 exactly when a row was malformed");
+  Check(result.exitCode == (malformedLines.empty() && !refused ? 0 : 1),
+        "exit code 1 exactly when a row was malformed or refused");
 }
 
 }  // namespace
