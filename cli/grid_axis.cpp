@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "numeric/format_fixed.h"
+
 namespace cli {
 
 namespace {
@@ -49,16 +51,6 @@ std::optional<std::int64_t> Rescaled(const Decimal& value, int decimals) {
     digits *= 10;
   }
   return digits;
-}
-
-std::string DecimalText(std::int64_t digits, int decimals) {
-  const bool negative = digits < 0;
-  std::string text = std::to_string(negative ? -static_cast<std::uint64_t>(digits) : static_cast<std::uint64_t>(digits));
-  if (decimals > 0) {
-    if (text.size() <= static_cast<std::size_t>(decimals)) text.insert(0, decimals + 1 - text.size(), '0');
-    text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
-  }
-  return negative ? "-" + text : text;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -115,7 +107,7 @@ std::string_view GridAxis::At(std::uint64_t index, std::string& scratch) const {
   if (!isRange_) return list_[index];
   // from + index × step never passes TO, so it stays within 64 bits.
   const auto value = static_cast<std::int64_t>(static_cast<std::uint64_t>(from_) + index * static_cast<std::uint64_t>(step_));
-  scratch = DecimalText(value, decimals_);
+  scratch = numeric::FormatScaledInteger(value, decimals_);
   return scratch;
 }
 

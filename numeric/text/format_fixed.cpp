@@ -7,6 +7,9 @@ namespace numeric {
 
 namespace {
 
+// Any 64-bit integer fits 19 digits, so up to 18 of them can be decimals.
+constexpr int kMostScaledDecimals = 18;
+
 constexpr int kMostDecimals = 4;
 constexpr std::array<std::uint32_t, kMostDecimals + 1> kPowersOfTen = {1, 10, 100, 1000, 10000};
 constexpr std::uint64_t kLargestMagnitude = (std::uint64_t{1} << 63) - 1;
@@ -80,7 +83,7 @@ std::optional<std::int64_t> ScaledToDecimals(Extended x, int decimals) {
 }
 
 std::string FormatScaledInteger(std::int64_t scaled, int decimals) {
-  if (decimals < 0 || decimals > kMostDecimals) return "";
+  if (decimals < 0 || decimals > kMostScaledDecimals) return "";
   // The magnitude is taken unsigned so that the most negative value has one.
   std::uint64_t magnitude = scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
   std::string reversed;

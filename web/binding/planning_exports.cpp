@@ -13,6 +13,7 @@
 #include "calc/planning_options.h"
 #include "exchange_buffer.h"
 #include "numeric/confidence_levels.h"
+#include "numeric/format_fixed.h"
 
 namespace {
 
@@ -45,9 +46,6 @@ bool ReadOptions(std::string_view rounding, const std::string_view* responseRate
   web::TheExchangeBuffer().Output() = problem;
   return false;
 }
-
-// The maximum error in tenths of a percent as the dialog would show it: "0.5".
-std::string TenthsText(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
 
 }  // namespace
 
@@ -107,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_error_curve(std::int32_t population
   std::string answer;
   std::int32_t points = 0;
   for (std::int32_t tenths = fromTenths; tenths <= toTenths; ++tenths, ++points) {
-    const std::string errorText = TenthsText(tenths);
+    const std::string errorText = numeric::FormatScaledInteger(tenths, 1);  // "0.5"
     const calc::PlannedOutcome outcome =
         calc::CalculatePlanned({populationText, prevalenceText, errorText, designEffectText}, options);
     AppendField(answer, errorText);

@@ -21,8 +21,8 @@ std::string FormatFixed(Extended x, int decimals);
 std::string FormatFixedTrimmed(Extended x, int decimals);
 
 // The text of scaled / 10^decimals with exactly `decimals` decimals: (50, 2) gives
-// "0.50", (-7, 0) "-7". FormatFixed writes its rounded value with it. "" for decimals
-// outside 0 to 4.
+// "0.50", (-7, 0) "-7". FormatFixed writes its rounded value with it, the grid its
+// ranges' values and the web page its maximum errors. "" for decimals outside 0 to 18.
 std::string FormatScaledInteger(std::int64_t scaled, int decimals);
 
 }  // namespace numeric
