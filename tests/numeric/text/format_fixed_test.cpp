@@ -106,7 +106,7 @@ TEST(FormatScaledInteger, PlacesThePointAndTheSign) {
       {50, 2, "0.50"},  {-7, 0, "-7"},     {0, 0, "0"},      {0, 4, "0.0000"}, {5, 4, "0.0005"},
       {-5, 4, "-0.0005"}, {12345, 2, "123.45"}, {10000, 4, "1.0000"},
       {std::numeric_limits<std::int64_t>::min(), 4, "-922337203685477.5808"},
-      {123, 5, ""},
+      {123, 5, "0.00123"}, {-1, 18, "-0.000000000000000001"}, {123, 19, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(numeric::FormatScaledInteger(c.scaled, c.decimals), c.text) << c.scaled;
 }
