@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,8 +16,13 @@ class BigNatural {
   explicit BigNatural(std::uint64_t value);
 
   BigNatural& MultiplyBy(std::uint32_t factor);
+  BigNatural& Add(std::uint32_t addend);
   BigNatural& ShiftLeft(std::size_t bits);
   std::uint32_t DivideBy(std::uint32_t divisor);  // returns the remainder
+  BigNatural Times(const BigNatural& factor) const;  // the full product
+
+  friend bool operator==(const BigNatural&, const BigNatural&) = default;
+  friend bool operator<(const BigNatural& a, const BigNatural& b);
 
   bool IsZero() const { return limbs_.empty(); }
   std::size_t BitLength() const;
