@@ -54,6 +54,12 @@ row "samplesize-calc --batch ($(nproc) computing threads)" "$wall"
 "$calc" --batch "$work/rows.csv" > "$work/ours.csv"
 wall=$(best_of_three "$work/one" "$calc" --batch --jobs 1 "$work/rows.csv")
 row "samplesize-calc --batch --jobs 1 (one thread)" "$wall"
+# The same rows as a cluster survey: the design effect's column gives way to icc and
+# cluster_size, which compute it row by row.
+awk -F, -v OFS=, 'NR == 1 { print $1, $2, $3, "icc", "cluster_size"; next }
+                  { print $1, $2, $3, "0.0" (NR % 9 + 1), 5 + NR % 40 }' "$work/rows.csv" > "$work/clusters.csv"
+wall=$(best_of_three "$work/clusters" "$calc" --batch --jobs 1 "$work/clusters.csv")
+row "the same with icc, cluster_size (one thread)" "$wall"
 
 r_ready=yes
 command -v Rscript > /dev/null || r_ready="skipped: Rscript not installed (r-base-core)"
