@@ -12,32 +12,10 @@
 
 #include "calc/option_inputs.h"
 #include "program_run.h"
+#include "run_cases.h"
 
 namespace cli_test {
 namespace {
-
-struct Case {
-  std::vector<std::string> arguments;
-  std::string out;
-  std::string err;
-  int exitCode;
-};
-
-std::string Shown(const std::vector<std::string>& arguments) {
-  std::string line = "samplesize-calc";
-  for (const std::string& argument : arguments) line += " [" + argument + "]";
-  return line;
-}
-
-void ExpectRuns(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Shown(c.arguments));
-    const ProgramRun run = RunCalc(c.arguments);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
-    EXPECT_EQ(run.exitCode, c.exitCode);
-  }
-}
 
 // epiR 2.0.94's documented examples (epi.ssclus2estb, epi.sssimpleestb with relative
 // error), rounded up; "1e30" is no population limit. Columns: computed design effect,
@@ -66,7 +44,7 @@ TEST(DesignRun, ReproducesTheCoverageManualsTables) {
       {"10", {70, 70, 80, 88, 95, 103}},
   };
   const std::vector<std::string> prevalences = {"5", "10", "15", "20", "25", "50"};
-  std::vector<Case> cases;
+  std::vector<RunCase> cases;
   for (const auto& [error, sizes] : table) {
     for (std::size_t i = 0; i < prevalences.size(); ++i) {
       const std::string size = std::to_string(sizes[i]);
@@ -106,7 +84,7 @@ TEST(DesignRun, CsvGoesWithSingleRuns) {
 // Bad values and refused combinations: the problem on the first line of standard
 // error, then the usage; nothing on standard output; exit 64.
 TEST(DesignRun, EveryBadValueAndRefusedCombinationIsAUsageError) {
-  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+  const std::vector<UsageCase> cases = {
       {{"--error", "percent", "5000", "2", "0.5"}, "error percent is not one of absolute, relative"},
       {{"--method", "Wald", "5000", "2", "0.5"}, "method Wald is not one of wald, coverage"},
       {{"--icc", "1.5", "--cluster-size", "5", "5000", "2", "0.5"}, "icc 1.5 is not a number from 0 to 1"},
@@ -147,13 +125,7 @@ TEST(DesignRun, EveryBadValueAndRefusedCombinationIsAUsageError) {
       {{"--grid", "--margin", "--population", "1", "--prevalence", "2", "--max-error", "3"},
        "--grid --margin takes --sample-size, not --max-error"},
   };
-  for (const auto& [arguments, problem] : cases) {
-    SCOPED_TRACE(Shown(arguments));
-    const ProgramRun run = RunCalc(arguments);
-    EXPECT_EQ(run.exitCode, 64);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), "samplesize-calc: " + problem + "\n");
-  }
+  ExpectUsageErrors(cases);
 }
 
 TEST(DesignRun, NoMarginFitsIsAFault) {

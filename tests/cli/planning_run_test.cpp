@@ -12,32 +12,10 @@
 #include <vector>
 
 #include "program_run.h"
+#include "run_cases.h"
 
 namespace cli_test {
 namespace {
-
-struct Case {
-  std::vector<std::string> arguments;
-  std::string out;
-  std::string err;
-  int exitCode;
-};
-
-std::string Shown(const std::vector<std::string>& arguments) {
-  std::string line = "samplesize-calc";
-  for (const std::string& argument : arguments) line += " [" + argument + "]";
-  return line;
-}
-
-void ExpectRuns(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Shown(c.arguments));
-    const ProgramRun run = RunCalc(c.arguments);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
-    EXPECT_EQ(run.exitCode, c.exitCode);
-  }
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -46,7 +24,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-const std::string kUsageStart = "usage: samplesize-calc [--] POPULATION PREVALENCE MAX_ERROR [DESIGN_EFFECT]\n";
 
 TEST(PlanningRun, SingleRunsAtOtherLevelsRoundedUpAndWithTheNumberToInvite) {
   ExpectRuns({
@@ -75,7 +52,7 @@ TEST(PlanningRun, SingleRunsAtOtherLevelsRoundedUpAndWithTheNumberToInvite) {
 // Wrong planning values and misplaced options: the problem on the first line of
 // standard error, then the usage; nothing on standard output; exit 64.
 TEST(PlanningRun, EveryBadValueIsAUsageError) {
-  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+  const std::vector<UsageCase> cases = {
       {{"--confidence", "96", "5000", "2", "0.5"}, "confidence 96 is not one of 80, 90, 95, 97, 99, 99.9, 99.99"},
       {{"--confidence", "95.0", "5000", "2", "0.5"}, "confidence 95.0 is not one of 80, 90, 95, 97, 99, 99.9, 99.99"},
       {{"--confidence", "0.95", "5000", "2", "0.5"}, "confidence 0.95 is not one of 80, 90, 95, 97, 99, 99.9, 99.99"},
@@ -147,14 +124,7 @@ TEST(PlanningRun, EveryBadValueIsAUsageError) {
         "--max-error", "3"},
        "the grid has more than 2^64 rows, more than 10,000,000; add --force to write them all"},
   };
-  for (const auto& [arguments, problem] : cases) {
-    SCOPED_TRACE(Shown(arguments));
-    const ProgramRun run = RunCalc(arguments);
-    EXPECT_EQ(run.exitCode, 64);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), "samplesize-calc: " + problem + "\n");
-    EXPECT_NE(run.err.find("\n" + kUsageStart), std::string::npos) << run.err;
-  }
+  ExpectUsageErrors(cases);
   // Given twice: the parser's own words, still a usage error.
   EXPECT_EQ(RunCalc({"--confidence", "90", "--confidence", "95", "5000", "2", "0.5"}).exitCode, 64);
   EXPECT_EQ(RunCalc({"--round"}).exitCode, 64);

@@ -10,29 +10,11 @@
 #include <vector>
 
 #include "program_run.h"
+#include "run_cases.h"
 #include "version.h"
 
 namespace cli_test {
 namespace {
-
-struct Case {
-  std::vector<std::string> arguments;
-  std::string out;
-  std::string err;
-  int exitCode;
-};
-
-void ExpectRuns(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    std::string line;
-    for (const std::string& argument : c.arguments) line += " [" + argument + "]";
-    SCOPED_TRACE("samplesize-calc" + line);
-    const ProgramRun run = RunCalc(c.arguments);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
-    EXPECT_EQ(run.exitCode, c.exitCode);
-  }
-}
 
 TEST(SingleRun, PrintsTheWholeNumber) {
   ExpectRuns({
