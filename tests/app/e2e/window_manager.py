@@ -49,11 +49,14 @@ def window_gravity(window):
     return found.group(1) if found else None
 
 
-def start(program_path):
+def start(program_path, before_map=None):
     """The program, once its window is shown and active; with the client positions seen
-    from the moment it first maps, for a second."""
+    from the moment it first maps, for a second. `before_map` is called with the window as
+    soon as it exists."""
     program = Program(program_path)
     window = program.wait_for_window(visible=False)
+    if before_map is not None:
+        before_map(window)
     wait_until(lambda: viewable(window), 15, "the dialog to map")
     positions = []
     deadline = time.monotonic() + 1.0
