@@ -10,7 +10,8 @@
 #   run      what the dialog needs at run time beyond its libraries: its two faces
 #   test     the test and benchmark libraries and tools: GoogleTest, Google Benchmark,
 #            a virtual X display and the tools that drive and observe it, real window
-#            managers and a Wayland compositor, Python with
+#            managers (openbox, mutter, KWin with its Breeze frame, xfwm4) and a
+#            Wayland compositor, Python with
 #            D-Bus and the accessibility bus, clang for the fuzz targets
 #   package  building the Debian package (dpkg-shlibdeps, and file, which CPack runs to
 #            find the programs), lintian, and the validators and tools of its test
@@ -28,7 +29,7 @@ declare -A group=(
   [run]="fonts-liberation fonts-cantarell"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev libqt6test6 fonts-dejavu-core
           xvfb xauth x11-utils xdotool imagemagick python3 python3-dbus dbus at-spi2-core
-          openbox mutter weston xwayland qt6-wayland
+          openbox mutter kwin-x11 kwin-style-breeze xfwm4 weston xwayland qt6-wayland
           clang libclang-rt-14-dev"
   [package]="dpkg-dev file lintian desktop-file-utils appstream man-db
              xvfb xauth x11-utils xdotool imagemagick"

@@ -10,6 +10,11 @@
 
 namespace toolkit {
 
+void CentredMessageBox::setVisible(bool visible) {
+  QMessageBox::setVisible(visible);
+  hold_.reset();  // mapped now, with its hints complete
+}
+
 void CentredMessageBox::showEvent(QShowEvent* event) {
   // The box takes its final size here; it is not yet on the screen.
   QMessageBox::showEvent(event);
@@ -22,8 +27,10 @@ void CentredMessageBox::showEvent(QShowEvent* event) {
   } else {
     return;
   }
-  const QMargins frame = FrameExtentsBeforeMapping(*this);
-  setGeometry(QRect(CentredClientOrigin(over, size(), frame), size()));
+  const CentredPlacement placement = PlaceCentred(over, size(), FrameExtentsBeforeMapping(*this));
+  setGeometry(QRect(placement.clientOrigin, size()));
+  // Qt maps the box as soon as this event returns.
+  if (placement.centreGravity) hold_.emplace(*this);
 }
 
 }  // namespace toolkit

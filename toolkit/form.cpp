@@ -8,7 +8,9 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <optional>
 
+#include "toolkit/centre_gravity.h"
 #include "toolkit/control.h"
 #include "toolkit/density_scaling.h"
 #include "toolkit/frame_extents.h"
@@ -95,19 +97,26 @@ void TForm::SelectNext(const TControl& from, bool forward) {
 void TForm::ShowCentred() {
   winId();  // the window exists before it is shown, so its frame can be set up
   RestrictWindowMenu(*this);
-  CentreWithFrame(FrameExtentsBeforeMapping(*this));
-  show();
+  const bool centreGravity = CentreWithFrame(FrameExtentsBeforeMapping(*this));
+  {
+    // Set after Qt's own hints, as Qt maps the window.
+    std::optional<CentreGravityHold> hold;
+    if (centreGravity) hold.emplace(*this);
+    show();
+  }
   shown_ = true;
   activateWindow();
   raise();
 }
 
-void TForm::CentreWithFrame(const QMargins& frame) {
+bool TForm::CentreWithFrame(const std::optional<QMargins>& frame) {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  // The client area's own position: the frame is then where the window manager puts it,
-  // around the client area, and nothing needs moving once the window is shown.
-  setGeometry(QRect(CentredClientOrigin(screen->geometry(), size(), frame), size()));
+  if (screen == nullptr) return false;
+  // The client area's own position: the window manager puts the frame around it, or
+  // centres the frame on it, as it maps the window, and nothing moves once it is shown.
+  const CentredPlacement placement = PlaceCentred(screen->geometry(), size(), frame);
+  setGeometry(QRect(placement.clientOrigin, size()));
+  return placement.centreGravity;
 }
 
 void TForm::FocusFirstControl() {

@@ -44,13 +44,13 @@ void SendExtentRequest(const X11Connection& x11, xcb_window_t window, xcb_atom_t
 
 }  // namespace
 
-QMargins FrameExtentsBeforeMapping(QWidget& window) {
+std::optional<QMargins> FrameExtentsBeforeMapping(QWidget& window) {
   const X11Connection x11;
-  if (!x11) return {};
+  if (!x11) return std::nullopt;
   const xcb_atom_t request = x11.Atom("_NET_REQUEST_FRAME_EXTENTS");
   const xcb_atom_t extentsAtom = x11.Atom("_NET_FRAME_EXTENTS");
-  if (request == XCB_ATOM_NONE || extentsAtom == XCB_ATOM_NONE) return {};
-  if (!WindowManagerAnswersExtentRequests(x11, request)) return {};
+  if (request == XCB_ATOM_NONE || extentsAtom == XCB_ATOM_NONE) return std::nullopt;
+  if (!WindowManagerAnswersExtentRequests(x11, request)) return std::nullopt;
   const auto id = static_cast<xcb_window_t>(window.winId());
   SendExtentRequest(x11, id, request);
   // The answer is a property of the window; the connection's events belong to the window
@@ -60,11 +60,11 @@ QMargins FrameExtentsBeforeMapping(QWidget& window) {
   while (waited.elapsed() < kAnswerTimeoutMs) {
     const auto extents = x11.Property(id, extentsAtom);
     if (extents && extents->size() == 4)
-      return {static_cast<int>((*extents)[0]), static_cast<int>((*extents)[2]), static_cast<int>((*extents)[1]),
-              static_cast<int>((*extents)[3])};
+      return QMargins(static_cast<int>((*extents)[0]), static_cast<int>((*extents)[2]),
+                      static_cast<int>((*extents)[1]), static_cast<int>((*extents)[3]));
     QThread::msleep(kPollIntervalMs);
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace toolkit

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dialog/frm_sample_size.h"
@@ -165,6 +166,27 @@ TEST(Placement, CentresByIntegerHalvesAndNeverStartsOffTheScreen) {
   EXPECT_EQ(toolkit::CentredOrigin(1024, 187 + 25), 406);
   EXPECT_EQ(toolkit::CentredOrigin(801, 408), 196);  // 196.5 down
   EXPECT_EQ(toolkit::CentredOrigin(300, 408), 0);
+}
+
+TEST(Placement, WithTheFrameToldTheClientAreaGoesWhereTheCentredFramePutsIt) {
+  const QRect screen(0, 0, 1280, 1024);
+  // mutter's frame (left, top, right, bottom): the frame at 436,400, the client area 37 below.
+  const toolkit::CentredPlacement mutter = toolkit::PlaceCentred(screen, {408, 187}, QMargins(0, 37, 0, 0));
+  EXPECT_EQ(mutter.clientOrigin, QPoint(436, 437));
+  EXPECT_FALSE(mutter.centreGravity);
+  // xfwm4's: the frame 418 x 221 at 431,401.
+  EXPECT_EQ(toolkit::PlaceCentred(screen, {408, 187}, QMargins(5, 29, 5, 5)).clientOrigin, QPoint(436, 430));
+  // A frame told as none is a frame of no width.
+  EXPECT_EQ(toolkit::PlaceCentred(screen, {408, 187}, QMargins()).clientOrigin, QPoint(436, 418));
+  // On a screen that does not start at 0,0.
+  EXPECT_EQ(toolkit::PlaceCentred(QRect(1280, 0, 800, 600), {408, 187}, QMargins(1, 20, 1, 1)).clientOrigin,
+            QPoint(1280 + 195 + 1, 196 + 20));
+}
+
+TEST(Placement, WithTheFrameNotToldTheClientAreaIsCentredAndTheFrameCentredOnIt) {
+  const toolkit::CentredPlacement placement = toolkit::PlaceCentred(QRect(0, 0, 1280, 1024), {408, 187}, std::nullopt);
+  EXPECT_EQ(placement.clientOrigin, QPoint(436, 418));
+  EXPECT_TRUE(placement.centreGravity);
 }
 
 TEST_F(DialogLayout, TabCyclesThroughTheSixTabStopsBothWays) {

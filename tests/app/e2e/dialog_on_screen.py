@@ -31,6 +31,10 @@ def main(program_path, wm_close):
         check("0x3, 0x2c, 0x1a" in motif, "frame hints: " + motif)
         hints = window_property(window, "WM_NORMAL_HINTS")
         check("minimum size: 408 by 187" in hints and "maximum size: 408 by 187" in hints, "fixed size: " + hints)
+        # No window manager tells the frame's widths here, so a window manager would be
+        # asked to centre the frame, whatever its size, on the client area's centre; and Qt
+        # leaves that in place once the window is shown.
+        check("window gravity: Center" in hints, "window gravity: " + hints)
         icon = window_property(window, "_NET_WM_ICON")
         check("Icon (32 x 32)" in icon and "Icon (16 x 16)" in icon, "program icon")
 

@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
-"""The dialog program under a real window manager (openbox or GNOME's mutter) on a display
-of its own: the frame it gets (a close box, no maximising, no resizing, minimising kept),
-its placement (the whole frame centred, no move once shown), minimising and restoring
-with the focus kept, Alt+F4 and the close box, and the fault box over it.
+"""The dialog program under a real window manager (openbox, GNOME's mutter, KDE's KWin or
+Xfce's xfwm4) on a display of its own: the frame it gets (a close box, no maximising, no
+resizing, minimising kept), its placement (the whole frame centred, no move once shown),
+minimising and restoring with the focus kept, Alt+F4 and the close box, and the fault box
+over it. It prints the frame's widths and position that it found.
 
-Usage: window_manager.py <openbox|mutter> <samplesize> <root_message> [screenshot.png]"""
+Usage: window_manager.py <openbox|mutter|kwin|xfwm4> <samplesize> <root_message> [screenshot.png]"""
 
+import re
 import subprocess
 import time
 
@@ -18,7 +20,7 @@ QUIT = (352, 64)
 
 # Where each window manager's default theme draws the close box: from the client area's
 # top right corner, right and down.
-CLOSE_BOX = {"openbox": (-11, -10), "mutter": (-18, -19)}
+CLOSE_BOX = {"openbox": (-11, -10), "mutter": (-18, -19), "kwin": (-20, -20), "xfwm4": (-11, -14)}
 
 # _NET_WM_MOVERESIZE: resizing from the bottom right corner with the left button.
 SIZE_BOTTOM_RIGHT = 4
@@ -41,11 +43,20 @@ def viewable(window):
     return "IsViewable" in run("xwininfo", "-id", str(window))
 
 
-def start(program_path):
+def window_gravity(window):
+    """The window gravity that the window's WM_NORMAL_HINTS ask for ("Static", "Center" ...)."""
+    found = re.search(r"window gravity: (\w+)", run("xprop", "-id", str(window), "WM_NORMAL_HINTS"))
+    return found.group(1) if found else None
+
+
+def start(program_path, before_map=None):
     """The program, once its window is shown and active; with the client positions seen
-    from the moment it first maps, for a second."""
+    from the moment it first maps, for a second. `before_map` is called with the window as
+    soon as it exists."""
     program = Program(program_path)
     window = program.wait_for_window(visible=False)
+    if before_map is not None:
+        before_map(window)
     wait_until(lambda: viewable(window), 15, "the dialog to map")
     positions = []
     deadline = time.monotonic() + 1.0
@@ -69,6 +80,8 @@ def check_frame_and_placement(name, window, positions):
     check(abs(left - centred[0]) <= 1 and abs(top - centred[1]) <= 1,
           "%s: frame %dx%d at %d,%d, centred would be %d,%d" % (name, width, height, left, top, *centred))
     check(len(set(positions)) == 1, "%s: the dialog moved after it was shown: %s" % (name, sorted(set(positions))))
+    print("%s: extents %s (left, right, top, bottom), frame %dx%d at %d,%d, centred %d,%d, gravity %s" %
+          (name, ",".join(map(str, frame_extents(window))), width, height, left, top, *centred, window_gravity(window)))
 
 
 def check_not_resizable(name, window, root_message):
@@ -144,8 +157,9 @@ def check_fault_box(name, program_path):
         dialog_frame = outer_rectangle(window)
         box_frame = outer_rectangle(box)
         centre = lambda r: (r[0] + r[2] / 2, r[1] + r[3] / 2)
-        over_dialog = abs(centre(box_frame)[0] - centre(dialog_frame)[0]) <= 1
-        over_screen = abs(centre(box_frame)[0] - SCREEN[0] / 2) <= 1
+        near = lambda a, b: abs(a[0] - b[0]) <= 1 and abs(a[1] - b[1]) <= 1
+        over_dialog = near(centre(box_frame), centre(dialog_frame))
+        over_screen = near(centre(box_frame), (SCREEN[0] / 2, SCREEN[1] / 2))
         check(over_dialog or over_screen, "%s: fault box at %s, dialog at %s" % (name, box_frame, dialog_frame))
         # While it is shown the dialog takes no input: Quit does nothing. The click comes
         # before the key that dismisses the box, so once the dialog is active again the

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -58,8 +59,9 @@ class TForm : public QWidget {
   std::vector<TControl*> TabOrdered() const;
   void ApplyTabOrder();
   // Places the form centred on the primary screen with a frame of the given widths
-  // around it.
-  void CentreWithFrame(const QMargins& frame);
+  // around it, or of widths not known (placement.h); true where the window manager is to
+  // be asked to centre the frame on the client area (CenterGravity).
+  bool CentreWithFrame(const std::optional<QMargins>& frame);
   void FocusFirstControl();
 
   std::vector<TControl*> controls_;
