@@ -11,6 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { openPage } from './support/browser.mjs';
+import { namedRows } from './support/csv.mjs';
 import { DialogDriver } from './support/dialog-driver.mjs';
 import { nativeCalc, site, testTool } from './support/environment.mjs';
 import { servedSite } from './support/served-site.mjs';
@@ -19,26 +20,6 @@ const { load } = await import(pathToFileURL(path.join(site(), 'samplesize.mjs'))
 const calculator = await load();
 
 const PUBLISHED = ['10000000', '6', '5', '1.0'];
-
-// Comma-separated fields, quoted where they hold a comma, a quote or a line break.
-function parseCsv(text) {
-  const rows = [];
-  let row = [];
-  let field = '';
-  let quoted = false;
-  for (let i = 0; i < text.length; i++) {
-    const c = text[i];
-    if (quoted) {
-      if (c === '"' && text[i + 1] === '"') field += text[++i];
-      else if (c === '"') quoted = false;
-      else field += c;
-    } else if (c === '"') quoted = true;
-    else if (c === ',') row.push(field), (field = '');
-    else if (c === '\n') row.push(field), rows.push(row), (row = []), (field = '');
-    else field += c;
-  }
-  return rows;
-}
 
 function nativeRun(args) {
   const run = spawnSync(nativeCalc(), args, { encoding: 'utf8' });
@@ -51,11 +32,8 @@ function nativeTable(texts, { round, responseRate } = {}) {
   if (round) options.push('--round', round);
   if (responseRate) options.push('--response-rate', responseRate);
   const run = nativeRun([...options, '--', ...texts]);
-  const [header, ...rows] = parseCsv(run.stdout);
-  return rows.map((fields) => {
-    const named = Object.fromEntries(header.map((name, i) => [name, fields[i]]));
-    return { confidence: named.confidence, sampleSize: named.sample_size, invite: named.invite ?? '', fault: named.fault };
-  });
+  return namedRows(run.stdout).map((named) =>
+    ({ confidence: named.confidence, sampleSize: named.sample_size, invite: named.invite ?? '', fault: named.fault }));
 }
 
 describe('the module', () => {

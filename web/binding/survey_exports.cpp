@@ -63,7 +63,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_survey(std::int32_t calculation, st
   calc::PlanningOptions options;
   if (std::string problem = ReadOptions(fields, options); !problem.empty()) return Refuse(std::move(problem));
   const bool designEffectGiven = !fields[3].empty();
-  if (std::string problem = description.check(options, designEffectGiven, calc::InputNaming::kColumns);
+  if (std::string problem = description.check(options, designEffectGiven, calc::InputNaming::kOptions);
       !problem.empty()) {
     return Refuse(std::move(problem));
   }
@@ -94,6 +94,11 @@ EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_levels() {
   }
   web::TheExchangeBuffer().Output() = std::move(answer);
   return static_cast<std::int32_t>(numeric::kConfidenceLevels.size());
+}
+
+// The position among those levels of the one a calculation takes when none is given.
+EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_default_level() {
+  return static_cast<std::int32_t>(&numeric::DefaultConfidenceLevel() - numeric::kConfidenceLevels.data());
 }
 
 }  // extern "C"

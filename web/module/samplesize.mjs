@@ -14,6 +14,7 @@
 //     // { computed_design_effect: '1.38', sample_size: '340', clusters_needed: '17', total: '340', fault: '' }
 //   calculator.marginOfError('5000', '2', '1880');     // { margin_of_error: '0.50', fault: '' }
 //   calculator.levels;                                 // ['80', '90', '95', '97', '99', '99.9', '99.99']
+//   calculator.defaultLevel;                           // '95', the level when none is given
 //   calculator.errorCurve('10000000', '6', '1.0', { confidence: '95' });
 //     // [{ maxError: '0.5', sampleSize: '...', fault: '' }, ... { maxError: '10.0', ... }]
 // table(), errorCurve(), sampleSize() and marginOfError() throw a RangeError with the
@@ -172,10 +173,13 @@ function makeCalculator(core) {
     const count = core._samplesize_levels();
     return Object.freeze(exchange.outputText().split('\0').slice(0, count));
   })();
+  const defaultLevel = levels[core._samplesize_default_level()];
 
   return {
     // The confidence levels, lowest first ('80' ... '99.99').
     levels,
+    // The level that every calculation takes when none is given: the dialog's.
+    defaultLevel,
     // The maximum errors of errorCurve(), in tenths of a percent.
     errorCurveRange: CURVE,
     // The sample size of a survey design, as samplesize-calc with the same options
@@ -194,7 +198,7 @@ function makeCalculator(core) {
       return records(core._samplesize_table(...sizes), 4, ['confidence', 'sampleSize', 'invite', 'fault']);
     },
     // The maximum error from `from` to `to` tenths of a percent, in steps of a tenth.
-    errorCurve(population, prevalence, designEffect, { confidence = '95', round = 'nearest', from = CURVE.from, to = CURVE.to } = {}) {
+    errorCurve(population, prevalence, designEffect, { confidence = defaultLevel, round = 'nearest', from = CURVE.from, to = CURVE.to } = {}) {
       const sizes = writeTexts([population, prevalence, designEffect, confidence, round]);
       return records(core._samplesize_error_curve(...sizes, from, to), 3, ['maxError', 'sampleSize', 'fault']);
     },

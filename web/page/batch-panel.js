@@ -6,9 +6,15 @@
 // More messages than this are counted, not listed, so that the page stays responsive.
 const MAX_LISTED_MESSAGES = 1000;
 
+// The worker beside this module computes the file: the page's own thread only shows it.
+const WORKER_URL = new URL('batch-worker.js', import.meta.url);
+
 export class BatchPanel {
-  constructor(document, workerUrl) {
-    const $ = (id) => document.getElementById(id);
+  // Looks up its elements inside `root` only; a batch needs nothing from the dialog, and
+  // its worker loads a core of its own.
+  constructor(root, { workerUrl = WORKER_URL } = {}) {
+    const $ = (id) => root.querySelector(`#${id}`);
+    const document = root.ownerDocument;
     this.workerUrl = workerUrl;
     this.input = $('BatchFile');
     this.zone = $('DropZone');

@@ -4,6 +4,7 @@
 import { TextBox } from './text-box.js';
 import { SpinButton } from './spin-button.js';
 import { bindPushButtonKeys } from './push-button-keys.js';
+import { announceCalculation } from './calculated-event.js';
 
 const DEFAULTS = { population: '5000', prevalence: '2', maximumError: '0.5', designEffect: '1.0' };
 
@@ -15,6 +16,7 @@ export class SampleSizeDialog {
     this.calculator = calculator;
     this.faultBox = faultBox;
     this.quit = quit;
+    this.lastCalculation = null; // the texts, result and fault of the last Calculate
     const $ = (id) => root.querySelector(`#${id}`);
 
     this.EditSampleSize = new TextBox($('EditSampleSize'));
@@ -29,7 +31,10 @@ export class SampleSizeDialog {
       onDown: () => this.guarded(() => this.SpinDesignEffectDownClick()),
       clock,
     });
-    this.BtnCalculate.addEventListener('click', () => this.guarded(() => this.BtnCalculateClick()));
+    this.BtnCalculate.addEventListener('click', () => {
+      this.guarded(() => this.BtnCalculateClick());
+      this.announceLastCalculation();
+    });
     this.BtnQuit.addEventListener('click', () => this.guarded(() => this.BtnQuitClick()));
 
     this.tabOrder = [
@@ -63,17 +68,27 @@ export class SampleSizeDialog {
   }
 
   BtnCalculateClick() {
-    const { sampleSize, fault } = this.calculator.calculate(
-      this.EditPopulationSize.text,
-      this.EditEstimatedPrevalence.text,
-      this.EditMaximumError.text,
-      this.EditDesignEffect.text,
-    );
+    this.lastCalculation = null;
+    const texts = {
+      population: this.EditPopulationSize.text,
+      prevalence: this.EditEstimatedPrevalence.text,
+      maxError: this.EditMaximumError.text,
+      designEffect: this.EditDesignEffect.text,
+    };
+    const { sampleSize, fault } = this.calculator.calculate(texts.population, texts.prevalence, texts.maxError,
+      texts.designEffect);
+    this.lastCalculation = { texts, sampleSize, fault };
     // The result box is emptied first, then shows the text the calculation ended on (or
     // stopped at): a number, "ERROR", or nothing.
     this.EditSampleSize.text = '';
     this.EditSampleSize.text = sampleSize;
     if (fault) throw new CalculatorFault(fault);
+  }
+
+  // Once the dialog shows its result (and its fault box, if it faulted), the panels hear
+  // of the calculation: see calculated-event.js.
+  announceLastCalculation() {
+    if (this.lastCalculation) announceCalculation(this.root, this.lastCalculation);
   }
 
   BtnQuitClick() {

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: MIT
-// Starts the page: loads the core, builds the dialog, the planning panel and the batch
-// panel, and gives the focus to the first input.
+// Starts the page: loads the core, builds the dialog and the panels under it, and gives
+// the focus to the first input.
 import { load } from './samplesize.mjs';
 import { SampleSizeDialog, bindDialogKeys } from './dialog.js';
 import { FaultBox } from './fault-box.js';
 import { programTitle } from './program-title.js';
 import { BatchPanel } from './batch-panel.js';
 import { PlanningPanel } from './planning-panel.js';
+import { SurveyPanel } from './survey-panel.js';
+
+// The panels under the dialog, each built on its own root element with the calculator
+// and the dialog, whose calculations it hears of (calculated-event.js).
+const PANELS = [
+  ['Planning', PlanningPanel],
+  ['Survey', SurveyPanel],
+  ['Batch', BatchPanel],
+];
 
 const $ = (id) => document.getElementById(id);
 
@@ -39,21 +48,15 @@ async function start() {
   quit = makeQuit(dialog);
   $('CloseBox').addEventListener('click', () => dialog.BtnQuitClick());
   bindDialogKeys($('FrmSampleSize'));
-  // The planning panel follows the dialog's Calculate (registered after the dialog's own
-  // handler, so it runs once the dialog has shown its result).
-  const planning = new PlanningPanel($('Planning'), {
-    calculator,
-    readTexts: () => [dialog.EditPopulationSize, dialog.EditEstimatedPrevalence, dialog.EditMaximumError,
-      dialog.EditDesignEffect].map((edit) => edit.text),
-  });
-  $('BtnCalculate').addEventListener('click', () => planning.update());
+  const panels = Object.fromEntries(PANELS.map(([id, Panel]) => [id, new Panel($(id), { calculator, dialog })]));
   $('Loading').hidden = true;
   dialog.activate();
   // The frame that first paints the working dialog: what the page's benchmark times.
   requestAnimationFrame(() => performance.mark('samplesize-dialog-shown'));
-  new BatchPanel(document, new URL('batch-worker.js', import.meta.url));
-  window.samplesizePlanning = planning;
-  window.samplesizeDialog = dialog; // for the page's own tests and for the curious
+  // For the page's own tests and for the curious.
+  window.samplesizePanels = panels;
+  window.samplesizePlanning = panels.Planning;
+  window.samplesizeDialog = dialog;
 }
 
 start().catch((error) => {

@@ -3,8 +3,9 @@
 // sample size at each confidence level (and the number to invite at a response rate),
 // and the sample size along the maximum error, plotted. Every number comes from the core.
 import uPlot from './uplot/uPlot.esm.js';
+import { onCalculated } from './calculated-event.js';
+import { fillLevelOptions } from './level-options.js';
 
-const CURVE = { from: 5, to: 100 }; // the maximum error in tenths of a percent: 0.5 to 10
 const MARK_COLOUR = '#b00020';
 const PLOT_SIZE = { width: 600, height: 280 };
 
@@ -18,12 +19,10 @@ const cell = (tag, text) => {
 const plotted = (sampleSize) => (/^[0-9]+$/.test(sampleSize) ? Number(sampleSize) : null);
 
 export class PlanningPanel {
-  // `readTexts` gives the dialog's four texts: population, prevalence, maximum error and
-  // design effect.
-  constructor(root, { calculator, readTexts }) {
+  // Follows `dialog`'s calculations; looks up its elements inside `root` only.
+  constructor(root, { calculator, dialog }) {
     this.root = root;
     this.calculator = calculator;
-    this.readTexts = readTexts;
     const $ = (id) => root.querySelector(`#${id}`);
     this.rate = $('ResponseRate');
     this.level = $('PlotConfidence');
@@ -37,25 +36,29 @@ export class PlanningPanel {
     this.texts = null;
     this.plot = null;
     this.mark = null;
+    fillLevelOptions(this.level, calculator);
+    onCalculated(dialog, ({ texts }) => this.update(texts));
     for (const control of [this.rate, this.level, ...root.querySelectorAll('input[name="Rounding"]')]) {
       control.addEventListener('change', () => this.refresh());
     }
     this.save.addEventListener('click', () => this.savePng());
+    // Enter in the rate's box would submit the options' form and reload the page.
+    root.querySelector('form').addEventListener('submit', (event) => event.preventDefault());
   }
 
   get rounding() {
     return this.root.querySelector('input[name="Rounding"]:checked').value;
   }
 
-  // Takes the dialog's current texts, as Calculate does.
-  update() {
-    this.texts = this.readTexts();
+  // Takes the texts of the dialog's calculation.
+  update(texts) {
+    this.texts = texts;
     this.refresh();
   }
 
   refresh() {
     if (!this.texts) return;
-    const [population, prevalence, maxError, designEffect] = this.texts;
+    const { population, prevalence, maxError, designEffect } = this.texts;
     let rows;
     try {
       rows = this.calculator.table(population, prevalence, maxError, designEffect, {
@@ -74,7 +77,6 @@ export class PlanningPanel {
     const curve = this.calculator.errorCurve(population, prevalence, designEffect, {
       confidence: this.level.value,
       round: this.rounding,
-      ...CURVE,
     });
     const atLevel = rows.find((row) => row.confidence === this.level.value);
     this.drawPlot(curve, maxError, atLevel);

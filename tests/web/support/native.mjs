@@ -2,6 +2,7 @@
 // The native side of the comparisons: generated cases and what the native
 // samplesize-calc makes of them.
 import { execFileSync, spawnSync } from 'node:child_process';
+import { namedRows } from './csv.mjs';
 import { casesGenerator, nativeCalc, rowsGenerator } from './environment.mjs';
 
 const BIG = 1 << 30;
@@ -37,4 +38,20 @@ export function nativeSingle(texts) {
   const sampleSize = run.stdout.toString('utf8').replace(/\n$/, '');
   const faultLine = run.status === 2 ? run.stderr.toString('utf8').trimEnd().split('\n').pop() : '';
   return { sampleSize, fault: faultLine.replace(/^samplesize-calc: /, '') };
+}
+
+// `samplesize-calc --csv` on one survey calculation, with the module's options as its
+// flags (clusterSize is --cluster-size) and the design effect left out when empty:
+// { status, columns (the row by its header's names), usage (the first line of a usage
+// error, without the program's name) }.
+export function nativeSurvey(calculation, [population, prevalence, third, designEffect], options = {}) {
+  const flags = calculation === 'marginOfError' ? ['--margin'] : [];
+  for (const [name, value] of Object.entries(options)) {
+    flags.push(`--${name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`)}`, value);
+  }
+  const texts = [population, prevalence, third, ...(designEffect === '' ? [] : [designEffect])];
+  const run = spawnSync(nativeCalc(), ['--csv', ...flags, '--', ...texts], { encoding: 'utf8' });
+  const [columns = null] = namedRows(run.stdout);
+  const usage = run.status === 64 ? run.stderr.split('\n')[0].replace(/^samplesize-calc: /, '') : '';
+  return { status: run.status, columns, usage };
 }
