@@ -18,6 +18,7 @@ function(samplesize_numeric_core suffix)
     extended_add.cpp
     extended_multiply.cpp
     extended_divide.cpp
+    extended_square_root.cpp
     extended_compare.cpp
     six_byte_real.cpp
     round_magnitude_to_integer.cpp

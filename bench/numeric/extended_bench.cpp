@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -68,6 +69,10 @@ void SoftwareAdd(benchmark::State& s) { Software(s, [](Extended a, Extended b) {
 void SoftwareSubtract(benchmark::State& s) { Software(s, [](Extended a, Extended b) { return a - b; }); }
 void SoftwareMultiply(benchmark::State& s) { Software(s, [](Extended a, Extended b) { return a * b; }); }
 void SoftwareDivide(benchmark::State& s) { Software(s, [](Extended a, Extended b) { return a / b; }); }
+// The square root of the first operand's magnitude.
+void SoftwareSquareRoot(benchmark::State& s) {
+  Software(s, [](Extended a, Extended) { return numeric::SquareRoot(a.Abs()); });
+}
 void SoftwareToSixByteReal(benchmark::State& s) {
   Software(s, [](Extended a, Extended) { return numeric::ToSixByteReal(a); });
 }
@@ -75,6 +80,9 @@ void HardwareAdd(benchmark::State& s) { Hardware(s, [](long double a, long doubl
 void HardwareSubtract(benchmark::State& s) { Hardware(s, [](long double a, long double b) { return a - b; }); }
 void HardwareMultiply(benchmark::State& s) { Hardware(s, [](long double a, long double b) { return a * b; }); }
 void HardwareDivide(benchmark::State& s) { Hardware(s, [](long double a, long double b) { return a / b; }); }
+void HardwareSquareRoot(benchmark::State& s) {
+  Hardware(s, [](long double a, long double) { return std::sqrt(std::fabs(a)); });
+}
 // The hardware's own narrowing store, the nearest thing it has to a six-byte store.
 void HardwareStoreToDouble(benchmark::State& s) {
   Hardware(s, [](long double a, long double) { return static_cast<double>(a); });
@@ -88,6 +96,8 @@ BENCHMARK(SoftwareMultiply);
 BENCHMARK(HardwareMultiply);
 BENCHMARK(SoftwareDivide);
 BENCHMARK(HardwareDivide);
+BENCHMARK(SoftwareSquareRoot);
+BENCHMARK(HardwareSquareRoot);
 BENCHMARK(SoftwareToSixByteReal);
 BENCHMARK(HardwareStoreToDouble);
 

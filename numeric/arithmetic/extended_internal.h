@@ -54,6 +54,14 @@ inline std::optional<Extended> NaNOperandResult(Extended a, Extended b, OperandC
   return std::nullopt;
 }
 
+// The same exit for an operation of one operand (the square root): a quiet NaN passes
+// on unchanged, whatever its sign.
+inline std::optional<Extended> NaNOperandResult(Extended a, OperandClass c) {
+  if (c == OperandClass::Invalid) RaiseInvalidOperation();
+  if (c == OperandClass::QuietNaN) return a;
+  return std::nullopt;
+}
+
 // A finite nonzero value as significand × 2^(exponent − 16383 − 63) with the
 // significand's top bit set; the exponent drops below 1 for denormals.
 struct Unpacked {

@@ -30,13 +30,40 @@ BigNatural& BigNatural::MultiplyBy(std::uint32_t factor) {
 
 BigNatural& BigNatural::Add(std::uint32_t addend) {
   std::uint64_t carry = addend;
-  for (std::size_t i = 0; carry != 0; ++i) {
-    if (i == limbs_.size()) limbs_.push_back(0);
-    const std::uint64_t sum = std::uint64_t{limbs_[i]} + carry;
-    limbs_[i] = static_cast<std::uint32_t>(sum);
+  for (auto& limb : limbs_) {
+    if (carry == 0) break;
+    const std::uint64_t sum = std::uint64_t{limb} + carry;
+    limb = static_cast<std::uint32_t>(sum);
     carry = sum >> 32;
   }
+  if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
   return *this;
+}
+
+BigNatural BigNatural::Times(const BigNatural& factor) const {
+  BigNatural product;
+  if (IsZero() || factor.IsZero()) return product;
+  product.limbs_.assign(limbs_.size() + factor.limbs_.size(), 0);
+  for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; j < factor.limbs_.size(); ++j) {
+      // At most (2^32 - 1)^2 + 2 (2^32 - 1) = 2^64 - 1: no overflow.
+      const std::uint64_t sum = std::uint64_t{limbs_[i]} * factor.limbs_[j] + product.limbs_[i + j] + carry;
+      product.limbs_[i + j] = static_cast<std::uint32_t>(sum);
+      carry = sum >> 32;
+    }
+    product.limbs_[i + factor.limbs_.size()] = static_cast<std::uint32_t>(carry);
+  }
+  product.Trim();
+  return product;
+}
+
+bool operator<(const BigNatural& a, const BigNatural& b) {
+  if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size();
+  for (std::size_t i = a.limbs_.size(); i-- > 0;) {
+    if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i];
+  }
+  return false;
 }
 
 BigNatural& BigNatural::ShiftLeft(std::size_t bits) {
@@ -111,22 +138,6 @@ BigNatural BigNatural::FromDecimal(std::string_view digits) {
   BigNatural value;
   for (const char digit : digits) value.MultiplyBy(10).Add(static_cast<std::uint32_t>(digit - '0'));
   return value;
-}
-
-BigNatural BigNatural::Product(const BigNatural& a, const BigNatural& b) {
-  BigNatural product;
-  product.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
-  for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
-    std::uint64_t carry = 0;
-    for (std::size_t j = 0; j < b.limbs_.size(); ++j) {
-      const std::uint64_t sum = std::uint64_t{a.limbs_[i]} * b.limbs_[j] + product.limbs_[i + j] + carry;
-      product.limbs_[i + j] = static_cast<std::uint32_t>(sum);
-      carry = sum >> 32;
-    }
-    product.limbs_[i + b.limbs_.size()] = static_cast<std::uint32_t>(carry);
-  }
-  product.Trim();
-  return product;
 }
 
 }  // namespace testing_support

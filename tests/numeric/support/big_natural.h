@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ class BigNatural {
   BigNatural& Add(std::uint32_t addend);
   BigNatural& ShiftLeft(std::size_t bits);
   std::uint32_t DivideBy(std::uint32_t divisor);  // returns the remainder
+  BigNatural Times(const BigNatural& factor) const;  // the full product
+
+  friend bool operator==(const BigNatural&, const BigNatural&) = default;
+  friend bool operator<(const BigNatural& a, const BigNatural& b);
 
   bool IsZero() const { return limbs_.empty(); }
   std::size_t BitLength() const;
@@ -29,7 +34,6 @@ class BigNatural {
 
   static BigNatural PowerOf(std::uint32_t base, std::size_t exponent);
   static BigNatural FromDecimal(std::string_view digits);  // digits only, e.g. "19599639845"
-  static BigNatural Product(const BigNatural& a, const BigNatural& b);
 
  private:
   void Trim();

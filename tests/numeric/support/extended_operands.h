@@ -5,6 +5,7 @@
 // cases: exact ties, cancellation, denormal operands and results, results near the
 // overflow threshold, zeros, infinities, NaNs and very different exponents.
 
+#include <bit>
 #include <cstdint>
 #include <random>
 #include <utility>
@@ -28,6 +29,22 @@ class Generator {
       case 3: return {a, Special()};
       case 4: return {Special(), a};
       default: return Stressing(op, a);
+    }
+  }
+
+  // Operands for the square root: mostly positive numbers, denormals and pseudo-denormals
+  // among them; ones whose root lies within a hair of a rounding midpoint, and exact
+  // squares; and the rest of the kinds (negative operands, zeros, infinities, NaNs and
+  // the encodings the unit refuses).
+  Extended SquareRootOperand() {
+    switch (Pick(10)) {
+      case 0: return Any();
+      case 1: return Special();
+      case 2: return Finite(0).Abs();  // a denormal
+      case 3: return Special().Abs();
+      case 4: case 5: return NearMidpointSquare();
+      case 6: return ExactSquare();
+      default: return Any().Abs();
     }
   }
 
@@ -117,6 +134,57 @@ class Generator {
     }
     if (eb < 1 || eb > 0x7FFE) return {a, Any()};
     return {a, Finite(static_cast<std::uint16_t>(eb))};
+  }
+
+  // The full product of two 64-bit numbers, from 32-bit halves (no 128-bit type needed).
+  static std::pair<std::uint64_t, std::uint64_t> Product(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t a0 = a & 0xFFFFFFFF, a1 = a >> 32, b0 = b & 0xFFFFFFFF, b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFF) + (p10 & 0xFFFFFFFF);
+    return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xFFFFFFFF)};
+  }
+
+  // A normal exponent field of the given parity (that of the field's last bit).
+  std::uint16_t ExponentOfParity(unsigned parity) {
+    std::uint16_t exponent = Exponent();
+    if (exponent == 0) exponent = 1;
+    if ((exponent & 1u) != (parity & 1u)) {
+      exponent = exponent == 0x7FFE ? 0x7FFD : static_cast<std::uint16_t>(exponent + 1);
+    }
+    return exponent;
+  }
+
+  // An operand within a unit or two in the last place of (s + 1/2)² · 2^2j for a random
+  // 64-bit s: its root is within about 2^-64 units of a midpoint between two neighbours,
+  // where a root that is a bit off rounds the wrong way. (2s + 1)² = 4(s² + s) + 1, whose
+  // top 64 bits are those of s² + s, a number of 127 or 128 bits.
+  Extended NearMidpointSquare() {
+    const std::uint64_t root = Bits() | Extended::kIntegerBit;
+    auto [high, low] = Product(root, root);
+    low += root;
+    if (low < root) ++high;
+    const unsigned leadingZero = (high >> 63) == 0 ? 1 : 0;
+    std::uint64_t significand = leadingZero != 0 ? (high << 1) | (low >> 63) : high;
+    const std::uint64_t nudged = significand + Pick(4) - 1;  // the truncation and its neighbours
+    if ((nudged & Extended::kIntegerBit) != 0) significand = nudged;
+    // The value is significand · 2^(field - 16446), and (2s + 1)² is significand ·
+    // 2^(66 - leadingZero) nearly: the field has the parity of leadingZero.
+    return Extended::FromFields(false, ExponentOfParity(leadingZero), significand);
+  }
+
+  // The square of a number of up to 32 bits times an even power of two: a normal one, or
+  // now and then a denormal (the square shifted up by an odd count under a zero field).
+  Extended ExactSquare() {
+    const std::uint64_t root = (Bits() >> (32 + Pick(32))) | 1;
+    const std::uint64_t square = root * root;
+    const int leadingZeros = std::countl_zero(square);
+    if (leadingZeros >= 2 && Coin()) {
+      const int shift = 1 + 2 * static_cast<int>(Pick(static_cast<unsigned>(leadingZeros) / 2));
+      return Extended::FromFields(false, 0, square << shift);  // square · 2^(shift - 16445)
+    }
+    // square · 2^leadingZeros · 2^(field - 16446): the field has the parity of leadingZeros.
+    return Extended::FromFields(false, ExponentOfParity(static_cast<unsigned>(leadingZeros)),
+                                square << leadingZeros);
   }
 
   std::mt19937_64 random_;

@@ -58,7 +58,7 @@ Extended NearestTo(std::string_view text) {
 
 Extended NearestToSquareOf(std::string_view text) {
   const DecimalFraction f = FractionOf(text);
-  return NearestToQuotient(BigNatural::Product(f.digits, f.digits), 2 * f.decimals);
+  return NearestToQuotient(f.digits.Times(f.digits), 2 * f.decimals);
 }
 
 TEST(ConfidenceLevels, TheSevenLevelsWithTheirDeviatesInOrder) {

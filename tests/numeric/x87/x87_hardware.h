@@ -65,4 +65,30 @@ inline Outcome Ours(Op op, numeric::Extended a, numeric::Extended b) {
   return outcome;
 }
 
+// The unit's own FSQRT, under a control word set for it (and restored after): precision
+// 64 bits, rounding to nearest, every exception masked. Never called where kAvailable
+// does not hold.
+inline Outcome HardwareSquareRoot(numeric::Extended a) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  std::uint16_t saved = 0;
+  __asm__ volatile("fnstcw %0" : "=m"(saved));
+  const std::uint16_t control = 0x037F;  // masks 0x3F, precision control 11, rounding 00
+  __asm__ volatile("fldcw %0" : : "m"(control));
+  std::feclearexcept(FE_ALL_EXCEPT);
+  long double r = ToLongDouble(a);
+  __asm__ volatile("fsqrt" : "+t"(r));
+  const Fault fault = RaisedFault();
+  __asm__ volatile("fldcw %0" : : "m"(saved));
+  return {FromLongDouble(r), fault};
+#else
+  return {a, Fault::None};
+#endif
+}
+
+inline Outcome OursSquareRoot(numeric::Extended a) {
+  Outcome outcome;
+  outcome.fault = FaultOf([&] { outcome.value = numeric::SquareRoot(a); });
+  return outcome;
+}
+
 }  // namespace x87

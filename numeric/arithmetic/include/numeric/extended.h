@@ -76,6 +76,10 @@ Extended Subtract(Extended a, Extended b);
 Extended Multiply(Extended a, Extended b);
 Extended Divide(Extended a, Extended b);
 
+// The square root, rounded once to 64 bits as the x87 FSQRT does it: √−0 = −0, √+∞ = +∞,
+// and a negative operand (−∞ too) is an invalid operation (EInvalidOp).
+Extended SquareRoot(Extended a);
+
 // Ordered comparisons as the x87 compare does them: +0 equals -0, and a NaN
 // operand is an invalid operation (EInvalidOp).
 bool Less(Extended a, Extended b);
