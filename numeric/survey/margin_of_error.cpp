@@ -6,6 +6,7 @@
 #include "numeric/parse_decimal.h"
 #include "numeric/small_integers.h"
 #include "numeric/survey_design.h"
+#include "margin_start_estimate.h"
 #include "smallest_fitting_step.h"
 
 namespace numeric {
@@ -79,7 +80,8 @@ MarginSteps FindMarginOfError(const SampleSizeInputs& inputs, std::int32_t sampl
     return steps;
   }
   const std::int64_t last = 100 * kGridStepsPerUnit[static_cast<std::size_t>(decimals)];
-  const auto step = SmallestFittingStep(last, last, GridProbe(inputs, sampleSize, decimals, design));
+  const std::int64_t start = MarginStartStep(inputs, designEffect, sampleSize, decimals, design, last);
+  const auto step = SmallestFittingStep(start, last, GridProbe(inputs, sampleSize, decimals, design));
   if (step) steps.margin = FormatScaledInteger(*step, decimals);
   return steps;
 }
