@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <array>
 
+#include "margin_start_estimate.h"
 #include "numeric/faults.h"
 #include "numeric/format_fixed.h"
 #include "numeric/parse_decimal.h"
 #include "numeric/small_integers.h"
 #include "numeric/survey_design.h"
-#include "margin_start_estimate.h"
 #include "smallest_fitting_step.h"
 
 namespace numeric {

@@ -61,7 +61,7 @@ TEST(FindMarginOfError, ThePrintedMarginIsTheLeastGridValueThatFits) {
       {"one less", StoredInputs("5000", "2", "0"), 1879, 2, {}, "0.51"},
       {"one decimal", StoredInputs("5000", "2", "0"), 1880, 1, {}, "0.5"},
       {"whole percents", StoredInputs("5000", "2", "0"), 1879, 0, {}, "1"},
-      {"four decimals", StoredInputs("5000", "2", "0"), 1880, 4, {}, "0.5000"},  // 0.4999 needs 1880.4
+      {"four decimals", StoredInputs("5000", "2", "0"), 1880, 4, {}, "0.5000"},         // 0.4999 needs 1880.4
       {"a design effect", StoredInputs("5000", "2", "0", "1.5"), 2374, 2, {}, "0.50"},  // needs 2373.3
       {"relative error, as R", StoredInputs(kNoLimit, "15", "0"), 545, 0, Relative(), "20"},
       {"relative error, finite", StoredInputs("4000", "15", "0"), 480, 0, Relative(), "20"},
@@ -83,7 +83,7 @@ TEST(FindMarginOfError, ACensusOrACertainPrevalenceNeedsNoMargin) {
     int decimals;
     const char* margin;
   } cases[] = {
-      {"5000", "2", 5000, 2, "0.00"}, {"5000", "2", 6000, 0, "0"},    {"4999.5", "2", 5000, 4, "0.0000"},
+      {"5000", "2", 5000, 2, "0.00"}, {"5000", "2", 6000, 0, "0"},      {"4999.5", "2", 5000, 4, "0.0000"},
       {"5000", "0", 100, 2, "0.00"},  {"5000", "100", 100, 3, "0.000"}, {kNoLimit, "0", 1, 1, "0.0"},
   };
   for (const auto& c : cases) {
@@ -93,11 +93,11 @@ TEST(FindMarginOfError, ACensusOrACertainPrevalenceNeedsNoMargin) {
 }
 
 TEST(FindMarginOfError, EmptyWhenNoMarginUpTo100Fits) {
-  EXPECT_EQ(Margin(StoredInputs(kNoLimit, "50", "0"), 0, 2), std::nullopt);    // n is 1 even at 100
+  EXPECT_EQ(Margin(StoredInputs(kNoLimit, "50", "0"), 0, 2), std::nullopt);  // n is 1 even at 100
   EXPECT_EQ(Margin(StoredInputs(kNoLimit, "50", "0"), -5, 2), std::nullopt);
-  EXPECT_EQ(Margin(StoredInputs(kNoLimit, "50", "0"), 1, 2), "98.00");         // n 0.9604 × (100/E)² rounds up to 1
+  EXPECT_EQ(Margin(StoredInputs(kNoLimit, "50", "0"), 1, 2), "98.00");  // n 0.9604 × (100/E)² rounds up to 1
   EXPECT_EQ(Margin(StoredInputs(kNoLimit, "50", "0"), 19, 2, ByIcc("0.1", 20)), std::nullopt);  // one cluster is 20
-  EXPECT_EQ(Margin(StoredInputs(kNoLimit, "50", "0"), 20, 0, ByIcc("0.1", 20)), "38");  // D 2.9: E 37.3 or more
+  EXPECT_EQ(Margin(StoredInputs(kNoLimit, "50", "0"), 20, 0, ByIcc("0.1", 20)), "38");          // D 2.9: E 37.3 or more
   EXPECT_EQ(Margin(StoredInputs(kNoLimit, "50", "0", "1e38"), 1000, 2), std::nullopt);  // X overflows at each probe
   EXPECT_EQ(Margin(StoredInputs(kNoLimit, "2", "0"), 1, 2, Relative()), std::nullopt);  // R 100 is E 2
 }
@@ -144,14 +144,22 @@ TEST(FindMarginOfError, RaisesTheFaultsOfTheComputedDesignEffect) {
 std::string GridText(std::int64_t scaled, int decimals) {
   std::string digits = std::to_string(scaled);
   if (decimals == 0) return digits;
-  digits.insert(0, static_cast<std::size_t>(std::max<std::int64_t>(decimals + 1 - static_cast<std::int64_t>(digits.size()), 0)), '0');
-  digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
-  return digits;
+  const auto places = static_cast<std::size_t>(decimals);
+  if (digits.size() <= places) digits = std::string(places + 1 - digits.size(), '0') + digits;
+  const std::size_t wholeDigits = digits.size() - places;
+  return digits.substr(0, wholeDigits) + "." + digits.substr(wholeDigits);
+}
+
+std::int64_t GridStepsPerUnit(int decimals) {
+  std::int64_t steps = 1;
+  for (int i = 0; i < decimals; ++i) steps *= 10;
+  return steps;
 }
 
 // The size a margin text needs when typed back, rounded up (the total with clusters);
 // empty when the calculation faults.
-std::optional<std::int64_t> NeededFor(numeric::SampleSizeInputs inputs, const std::string& margin, SurveyDesign design) {
+std::optional<std::int64_t> NeededFor(numeric::SampleSizeInputs inputs, const std::string& margin,
+                                      SurveyDesign design) {
   inputs.maximumError = Stored(margin);
   design.rounding = numeric::WholeNumberRounding::kUp;
   try {
@@ -182,7 +190,11 @@ RoundTripCase NextCase(SplitMix64& random) {
   c.decimals = static_cast<int>(random.Below(5));
   if (random.OneIn(3)) c.design.error = ErrorKind::kRelative;
   const std::uint64_t cluster = random.Below(3);
-  if (cluster == 1) c.design = [&] { SurveyDesign d = c.design; d.intraCluster = IntraClusterDesign{Stored(DecimalText(random, 0, 3000, 4)), static_cast<std::int32_t>(random.Between(1, 60)), std::nullopt}; if (random.OneIn(3)) d.intraCluster->cv = Stored(DecimalText(random, 0, 150, 2)); return d; }();
+  if (cluster == 1) {
+    c.design.intraCluster = IntraClusterDesign{Stored(DecimalText(random, 0, 3000, 4)),
+                                               static_cast<std::int32_t>(random.Between(1, 60)), std::nullopt};
+    if (random.OneIn(3)) c.design.intraCluster->cv = Stored(DecimalText(random, 0, 150, 2));
+  }
   if (cluster == 2) c.design.clusters = static_cast<std::int32_t>(random.Between(1, 100));
   const std::string population = random.OneIn(4) ? kNoLimit : std::to_string(random.Between(2, 10'000'000));
   const std::string prevalence = DecimalText(random, 1, 99'999, 3);
@@ -195,9 +207,35 @@ RoundTripCase NextCase(SplitMix64& random) {
   } else {
     const std::string margin = DecimalText(random, 1, 3000, 2);
     const auto needed = NeededFor(c.inputs, margin, c.design);
-    c.sampleSize = static_cast<std::int32_t>(std::clamp<std::int64_t>(needed.value_or(1) + random.Between(-3, 3), 1, 2'000'000'000));
+    c.sampleSize = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(needed.value_or(1) + random.Between(-3, 3), 1, 2'000'000'000));
   }
   return c;
+}
+
+// The grid value of a margin text, or empty when it is not a text of `decimals` decimals.
+std::optional<std::int64_t> GridValueOf(const std::string& margin, int decimals) {
+  std::string digits = margin;
+  const std::size_t point = margin.find('.');
+  if (point != std::string::npos) digits.erase(point, 1);
+  const std::int64_t scaled = std::stoll(digits);
+  if (GridText(scaled, decimals) != margin) return std::nullopt;
+  return scaled;
+}
+
+// What is wrong with the margin found for a case, or "" when it is the definition's.
+std::string RoundTripFailure(const RoundTripCase& c, const std::optional<std::string>& margin) {
+  const auto fits = [&](const std::string& text) {
+    const auto needed = NeededFor(c.inputs, text, c.design);
+    return needed && *needed <= c.sampleSize;
+  };
+  if (!margin) return fits(GridText(100, 0)) ? "no margin, yet 100 fits" : "";
+  const auto scaled = GridValueOf(*margin, c.decimals);
+  if (!scaled) return "not a grid text";
+  if (!fits(*margin)) return "the margin does not fit";
+  if (*scaled > 0 && fits(GridText(*scaled - 1, c.decimals))) return "one step less fits";
+  if (*scaled > 100 * GridStepsPerUnit(c.decimals)) return "beyond 100";
+  return "";
 }
 
 // The definition itself on seeded cases: the printed margin, typed back, needs at most
@@ -213,32 +251,8 @@ TEST(FindMarginOfError, ThePrintedMarginTypedBackFitsAndOneStepLessDoesNot) {
     if (numeric::Extended::FromInt(c.sampleSize) >= numeric::ToExtended(c.inputs.population)) continue;  // a census
     const auto steps = numeric::FindMarginOfError(c.inputs, c.sampleSize, c.decimals, c.design);
     ASSERT_EQ(steps.problem, SurveyProblem::kNone) << c.shown;
-    const auto fits = [&](const std::string& text) {
-      const auto needed = NeededFor(c.inputs, text, c.design);
-      return needed && *needed <= c.sampleSize;
-    };
-    std::string failure;
-    if (!steps.margin) {
-      ++none;
-      if (fits(GridText(100, 0))) failure = "no margin, yet 100 fits";
-    } else {
-      ++found;
-      const std::string& margin = *steps.margin;
-      const std::size_t point = margin.find('.');
-      const std::size_t decimals = point == std::string::npos ? 0 : margin.size() - point - 1;
-      std::string digits = margin;
-      if (point != std::string::npos) digits.erase(point, 1);
-      const std::int64_t scaled = std::stoll(digits);
-      if (decimals != static_cast<std::size_t>(c.decimals) || GridText(scaled, c.decimals) != margin) {
-        failure = "not a grid text";
-      } else if (!fits(margin)) {
-        failure = "the margin does not fit";
-      } else if (scaled > 0 && fits(GridText(scaled - 1, c.decimals))) {
-        failure = "one step less fits";
-      } else if (scaled > 100 * static_cast<std::int64_t>(std::stoll("1" + std::string(decimals, '0')))) {
-        failure = "beyond 100";
-      }
-    }
+    ++(steps.margin ? found : none);
+    const std::string failure = RoundTripFailure(c, steps.margin);
     if (!failure.empty() && ++mismatches <= 10) {
       ADD_FAILURE() << failure << ": " << c.shown << " S " << c.sampleSize << " decimals " << c.decimals << " margin "
                     << steps.margin.value_or("(none)");
