@@ -49,6 +49,7 @@ function(samplesize_numeric_core suffix)
     whole_clusters.cpp
     coverage_sample_size.cpp
     survey_sample_size.cpp
+    margin_start_estimate.cpp
     margin_of_error.cpp
   )
   set(core_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})

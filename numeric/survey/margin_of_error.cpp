@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <array>
 
+#include "margin_start_estimate.h"
 #include "numeric/faults.h"
 #include "numeric/format_fixed.h"
 #include "numeric/parse_decimal.h"
@@ -79,7 +80,8 @@ MarginSteps FindMarginOfError(const SampleSizeInputs& inputs, std::int32_t sampl
     return steps;
   }
   const std::int64_t last = 100 * kGridStepsPerUnit[static_cast<std::size_t>(decimals)];
-  const auto step = SmallestFittingStep(last, last, GridProbe(inputs, sampleSize, decimals, design));
+  const std::int64_t start = MarginStartStep(inputs, designEffect, sampleSize, decimals, design, last);
+  const auto step = SmallestFittingStep(start, last, GridProbe(inputs, sampleSize, decimals, design));
   if (step) steps.margin = FormatScaledInteger(*step, decimals);
   return steps;
 }

@@ -86,13 +86,14 @@ std::string FormatScaledInteger(std::int64_t scaled, int decimals) {
   if (decimals < 0 || decimals > kMostScaledDecimals) return "";
   // The magnitude is taken unsigned so that the most negative value has one.
   std::uint64_t magnitude = scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
-  std::string reversed;
+  std::array<char, 24> text;  // 19 digits, a point and a sign at most, written from the end
+  std::size_t first = text.size();
   for (int place = 0; magnitude != 0 || place <= decimals; ++place, magnitude /= 10) {
-    if (place == decimals && decimals > 0) reversed.push_back('.');
-    reversed.push_back(static_cast<char>('0' + magnitude % 10));
+    if (place == decimals && decimals > 0) text[--first] = '.';
+    text[--first] = static_cast<char>('0' + magnitude % 10);
   }
-  if (scaled < 0) reversed.push_back('-');
-  return std::string(reversed.rbegin(), reversed.rend());
+  if (scaled < 0) text[--first] = '-';
+  return std::string(text.data() + first, text.size() - first);
 }
 
 std::string FormatFixed(Extended x, int decimals) {

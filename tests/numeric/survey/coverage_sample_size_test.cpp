@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "coverage_sample_size.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "coverage_sample_size.h"
 #include "exact_value.h"
 #include "expect_fault.h"
 #include "numeric/faults.h"
@@ -83,8 +84,8 @@ TEST(CoverageSampleSize, TheDesignEffectCountsWithItsFourDecimals) {
   const struct {
     const char* designEffect;
     std::int32_t sampleSize;
-  } typed[] = {{"1.38", 69}, {"1.38004", 69}, {"1.38006", 70}, {"1.3801", 70}, {"0", 0}, {"-1.5", -75},
-               {"-1.38", -69}, {"-1.3801", -69}, {"40000000", 2000000000}};
+  } typed[] = {{"1.38", 69},  {"1.38004", 69}, {"1.38006", 70},  {"1.3801", 70},          {"0", 0},
+               {"-1.5", -75}, {"-1.38", -69},  {"-1.3801", -69}, {"40000000", 2000000000}};
   for (const auto& t : typed) {
     const auto simple = numeric::EvaluateSurvey(StoredInputs(kNoLimit, "50", "14.4", t.designEffect), Coverage());
     EXPECT_EQ(simple.sampleSize, t.sampleSize) << t.designEffect;
@@ -118,12 +119,12 @@ TEST(CoverageSampleSize, ProblemsOutsideItsBounds) {
     numeric::ErrorKind error;
     bool within;
   } cases[] = {
-      {"50", "0", numeric::ErrorKind::kAbsolute, false},     {"50", "50", numeric::ErrorKind::kAbsolute, false},
-      {"50", "-1", numeric::ErrorKind::kAbsolute, false},    {"50", "49.99", numeric::ErrorKind::kAbsolute, true},
-      {"-0.01", "5", numeric::ErrorKind::kAbsolute, false},  {"100.01", "5", numeric::ErrorKind::kAbsolute, false},
-      {"0", "5", numeric::ErrorKind::kAbsolute, true},       {"100", "5", numeric::ErrorKind::kAbsolute, true},
-      {"20", "250", numeric::ErrorKind::kRelative, false},   {"20", "249", numeric::ErrorKind::kRelative, true},
-      {"0", "20", numeric::ErrorKind::kRelative, false},     // E = 0 after relative error
+      {"50", "0", numeric::ErrorKind::kAbsolute, false},    {"50", "50", numeric::ErrorKind::kAbsolute, false},
+      {"50", "-1", numeric::ErrorKind::kAbsolute, false},   {"50", "49.99", numeric::ErrorKind::kAbsolute, true},
+      {"-0.01", "5", numeric::ErrorKind::kAbsolute, false}, {"100.01", "5", numeric::ErrorKind::kAbsolute, false},
+      {"0", "5", numeric::ErrorKind::kAbsolute, true},      {"100", "5", numeric::ErrorKind::kAbsolute, true},
+      {"20", "250", numeric::ErrorKind::kRelative, false},  {"20", "249", numeric::ErrorKind::kRelative, true},
+      {"0", "20", numeric::ErrorKind::kRelative, false},  // E = 0 after relative error
   };
   for (const auto& c : cases) {
     SurveyDesign design = Coverage();
@@ -143,7 +144,8 @@ TEST(CoverageSampleSize, ProblemsOutsideItsBounds) {
 
 TEST(CoverageSampleSize, SizesBeyond32BitsAreInvalidOperations) {
   // ESS: 1/d alone is 10^10.
-  ExpectFault<numeric::EInvalidOp>([] { return numeric::EvaluateSurvey(StoredInputs(kNoLimit, "50", "1e-8"), Coverage()); });
+  ExpectFault<numeric::EInvalidOp>(
+      [] { return numeric::EvaluateSurvey(StoredInputs(kNoLimit, "50", "1e-8"), Coverage()); });
   // n: 1097 × 2,000,000 and a design effect without 63-bit ten-thousandths.
   ExpectFault<numeric::EInvalidOp>(
       [] { return numeric::EvaluateSurvey(StoredInputs(kNoLimit, "50", "3", "2000000"), Coverage()); });
@@ -168,10 +170,14 @@ TEST(CoverageTableFactor, ChoosesTheRowOnTheExactBounds) {
   enum class Row { kMiddle, kLow, kHigh, kOther };
   const auto rowValue = [&](Row row, Extended p, Extended d) {
     switch (row) {
-      case Row::kMiddle: return kOne;
-      case Row::kLow: return (kFour * (p + d)) * ((kOne - p) - d);
-      case Row::kHigh: return (kFour * (p - d)) * ((kOne - p) + d);
-      case Row::kOther: break;
+      case Row::kMiddle:
+        return kOne;
+      case Row::kLow:
+        return (kFour * (p + d)) * ((kOne - p) - d);
+      case Row::kHigh:
+        return (kFour * (p - d)) * ((kOne - p) + d);
+      case Row::kOther:
+        break;
     }
     return (kEight * d) * (kOne - (kTwo * d));
   };

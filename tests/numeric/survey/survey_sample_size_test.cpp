@@ -54,8 +54,8 @@ TEST(EvaluateSurvey, ReproducesThePublishedClusterAndRelativeErrorExamples) {
        StoredInputs(kNoLimit, "15", "20"), "1.81", 986, 99},
       {"90 %, relative, ICC 0.2, M 75, P 46, R 10", "90", ErrorKind::kRelative, IntraCluster("0.2", 75),
        StoredInputs(kNoLimit, "46", "10"), "15.8", 5019, 67},
-      {"relative, P 15, R 20", "95", ErrorKind::kRelative, std::nullopt, StoredInputs(kNoLimit, "15", "20"),
-       "(none)", 545, std::nullopt},
+      {"relative, P 15, R 20", "95", ErrorKind::kRelative, std::nullopt, StoredInputs(kNoLimit, "15", "20"), "(none)",
+       545, std::nullopt},
       {"relative, N 4000, P 15, R 20", "95", ErrorKind::kRelative, std::nullopt, StoredInputs("4000", "15", "20"),
        "(none)", 480, std::nullopt},
   };
@@ -198,7 +198,8 @@ TEST(EvaluateSurvey, ClustersRoundUpToWholeClusters) {
     std::int32_t clusterSize;
     std::int64_t clusters;
     std::int64_t total;
-  } cases[] = {{1, 1880, 1880}, {2, 940, 1880}, {3, 627, 1881}, {1880, 1, 1880}, {1881, 1, 1881}, {1000000, 1, 1000000}};
+  } cases[] = {{1, 1880, 1880}, {2, 940, 1880},  {3, 627, 1881},
+               {1880, 1, 1880}, {1881, 1, 1881}, {1000000, 1, 1000000}};
   for (const auto& c : cases) {
     SurveyDesign design;
     design.rounding = WholeNumberRounding::kUp;

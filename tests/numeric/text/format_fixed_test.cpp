@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "numeric/format_fixed.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "exact_value.h"
-#include "numeric/format_fixed.h"
 #include "split_mix64.h"
 #include "stored_input.h"
 
@@ -57,8 +58,8 @@ TEST(FormatFixed, RoundsTheExactValueHalfToEvenAndTrims) {
       {"stored -1.38", StoredValue("-1.38"), 4, "-1.3800", "-1.38"},
       {"smallest denormal", Extended::FromFields(false, 0, 1), 4, "0.0000", "0"},
       {"2^49 at four decimals", Dyadic(1, 49), 4, "562949953421312.0000", "562949953421312"},
-      {"2^62 - 1/2, a tie, to the even 2^62", Dyadic(std::numeric_limits<std::int64_t>::max(), -1), 0, "4611686018427387904",
-       "4611686018427387904"},
+      {"2^62 - 1/2, a tie, to the even 2^62", Dyadic(std::numeric_limits<std::int64_t>::max(), -1), 0,
+       "4611686018427387904", "4611686018427387904"},
       {"2^63 - 1, the largest", Dyadic(std::numeric_limits<std::int64_t>::max(), 0), 0, "9223372036854775807",
        "9223372036854775807"},
       {"-(2^63 - 1)", Dyadic(-std::numeric_limits<std::int64_t>::max(), 0), 0, "-9223372036854775807",
@@ -103,8 +104,14 @@ TEST(FormatScaledInteger, PlacesThePointAndTheSign) {
     int decimals;
     const char* text;
   } cases[] = {
-      {50, 2, "0.50"},  {-7, 0, "-7"},     {0, 0, "0"},      {0, 4, "0.0000"}, {5, 4, "0.0005"},
-      {-5, 4, "-0.0005"}, {12345, 2, "123.45"}, {10000, 4, "1.0000"},
+      {50, 2, "0.50"},
+      {-7, 0, "-7"},
+      {0, 0, "0"},
+      {0, 4, "0.0000"},
+      {5, 4, "0.0005"},
+      {-5, 4, "-0.0005"},
+      {12345, 2, "123.45"},
+      {10000, 4, "1.0000"},
       {std::numeric_limits<std::int64_t>::min(), 4, "-922337203685477.5808"},
       {123, 5, "0.00123"}, {-1, 18, "-0.000000000000000001"}, {123, 19, ""},
   };
@@ -155,8 +162,9 @@ TEST(FormatFixed, AgreesWithTheRoundedExactDecimalOnSeededValues) {
     const int decimals = static_cast<int>(random.Below(5));
     // Values from 2^-70 to 2^65; a third of them with few significand bits, to reach ties.
     const bool fewBits = random.OneIn(3);
-    const std::uint64_t significand = (random.Next() | Extended::kIntegerBit) &
-                                      (fewBits ? ~((std::uint64_t{1} << random.Between(40, 62)) - 1) : ~std::uint64_t{0});
+    const std::uint64_t significand =
+        (random.Next() | Extended::kIntegerBit) &
+        (fewBits ? ~((std::uint64_t{1} << random.Between(40, 62)) - 1) : ~std::uint64_t{0});
     const auto exponent = static_cast<std::uint16_t>(Extended::kBias + random.Between(-70, 64));
     const Extended x = Extended::FromFields(random.OneIn(4), exponent, significand);
     const std::string exact = testing_support::ExactDecimal(x);
@@ -171,7 +179,7 @@ TEST(FormatFixed, AgreesWithTheRoundedExactDecimalOnSeededValues) {
     }
   }
   EXPECT_EQ(mismatches, 0);
-  EXPECT_GT(ties, 100);   // the cases reach exact ties
+  EXPECT_GT(ties, 100);     // the cases reach exact ties
   EXPECT_GT(beyond, 5000);  // and values beyond 63 bits
 }
 

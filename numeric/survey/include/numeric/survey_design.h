@@ -100,10 +100,10 @@ SixByteReal AbsoluteMaximumError(const SampleSizeInputs& inputs, ErrorKind error
 SurveySteps EvaluateSurvey(const SampleSizeInputs& inputs, const SurveyDesign& design);
 
 // The margin of error that a sample of `sampleSize` buys, on the grid 10^−decimals
-// (0 to 4): the printed margin with `decimals` decimals ("0.50"), or empty when no
-// margin up to 100 fits (`problem` kNone then). inputs.maximumError is not used.
-// The calculation is the wald one rounded up: the design's method and rounding are
-// not used. The steps, with S the sample size:
+// (0 to 4; any other gives no margin): the printed margin with `decimals` decimals
+// ("0.50"), or empty when no margin up to 100 fits (`problem` kNone then).
+// inputs.maximumError is not used. The calculation is the wald one rounded up: the
+// design's method and rounding are not used. The steps, with S the sample size:
 //   1. N <= 0 is the problem kMarginPopulation, then P outside 0 to 100 the problem
 //      kMarginPrevalence; nothing else is set.
 //   2. D is the computed design effect with intraCluster (computedDesignEffect, set
