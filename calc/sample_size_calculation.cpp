@@ -34,13 +34,22 @@ std::string CheckSampleSize(const PlanningOptions& options, bool designEffectGiv
   return CheckClusterDesign(options, designEffectGiven, naming);
 }
 
+// The result text written straight into a cell of the outcome.
+class CellResultText final : public numeric::ResultText {
+ public:
+  explicit CellResultText(std::string& cell) : cell_(cell) {}
+  void Write(std::string_view text) override { cell_.assign(text); }
+  std::string Read() const override { return cell_; }
+
+ private:
+  std::string& cell_;
+};
+
 // The plain planning calculation, as samplesize-calc has always run it.
 void RunPlain(const CalculationInputs& texts, const PlanningOptions& options, SurveyOutcome& outcome) {
-  PlannedOutcome planned = CalculatePlanned(texts, options);
-  outcome.Cell(Column::kSampleSize) = std::move(planned.calculation.resultText);
-  outcome.Cell(Column::kInvite) = std::move(planned.invite);
-  outcome.Cell(Column::kFault) = std::move(planned.calculation.faultText);
-  outcome.faulted = planned.calculation.faulted;
+  CellResultText result(outcome.Cell(Column::kSampleSize));
+  outcome.faulted =
+      CalculatePlanned(texts, options, result, outcome.Cell(Column::kInvite), outcome.Cell(Column::kFault));
   outcome.rejected = outcome.Cell(Column::kSampleSize) == numeric::kErrorText;
 }
 

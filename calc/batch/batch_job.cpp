@@ -89,7 +89,7 @@ void BatchJob::OnMalformedRow(std::int64_t line, std::string_view reason) {
 void BatchJob::StartWithHeader(const CsvRow& header) {
   PlanningColumnsOrProblem planning = FindPlanningColumns(header.fields);
   planning_.columns = planning.columns;
-  planning_.added = AddedColumnsOfFile(*planning_.calculation, planning_.columns, planning_.options);
+  SettleBatchPlanning(planning_);
   BatchColumnsOrProblem found = FindBatchColumns(header.fields, *planning_.calculation, planning_.added);
   if (!found.columns) return Refuse(header.line, found.problem);
   columns_ = *found.columns;

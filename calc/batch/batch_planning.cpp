@@ -49,6 +49,16 @@ ColumnSet AddedColumnsOfFile(const CalculationDescription& calculation, const Pl
   return calculation.columns(options).With(calculation.columns(WithEveryColumnGiven(columns, options)));
 }
 
+void SettleBatchPlanning(BatchPlanning& planning) {
+  planning.added = AddedColumnsOfFile(*planning.calculation, planning.columns, planning.options);
+  planning.optionColumns = false;
+  for (const auto& index : planning.columns.indices) planning.optionColumns = planning.optionColumns || index.has_value();
+  for (const bool designEffectGiven : {false, true}) {
+    planning.optionsProblem[designEffectGiven ? 1 : 0] =
+        planning.calculation->check(planning.options, designEffectGiven, InputNaming::kColumns);
+  }
+}
+
 RowPlanning PlanningOfRow(std::span<const std::string_view> fields, const PlanningColumns& columns,
                           const PlanningOptions& options) {
   RowPlanning row{options, {}};

@@ -58,20 +58,29 @@ void RowBatch::Compute(const BatchColumns& columns, const BatchPlanning& plannin
 void RowBatch::ComputeRow(std::span<const std::string_view> fields, std::int64_t line,
                           const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd) {
   const CalculationDescription& calculation = *planning.calculation;
-  RowPlanning rowPlanning = PlanningOfRow(fields, planning.columns, planning.options);
   const bool designEffectGiven = columns.designEffect && !fields[*columns.designEffect].empty();
-  if (rowPlanning.problem.empty()) {
-    rowPlanning.problem = calculation.check(rowPlanning.options, designEffectGiven, InputNaming::kColumns);
+  // A file without option columns has the command line's options on every row, checked
+  // once for the whole file.
+  RowPlanning rowPlanning;
+  const PlanningOptions* options = &planning.options;
+  if (planning.optionColumns) {
+    rowPlanning = PlanningOfRow(fields, planning.columns, planning.options);
+    options = &rowPlanning.options;
+    if (rowPlanning.problem.empty()) {
+      rowPlanning.problem = calculation.check(*options, designEffectGiven, InputNaming::kColumns);
+    }
+  } else {
+    rowPlanning.problem = planning.optionsProblem[designEffectGiven ? 1 : 0];
   }
   if (rowPlanning.problem.empty()) {
     const std::string_view designEffect =
         columns.designEffect ? fields[*columns.designEffect] : kDefaultDesignEffect;
     calculation.run({fields[columns.population], fields[columns.prevalence], fields[columns.maximumError],
                      designEffect},
-                    rowPlanning.options, outcome_);
+                    *options, outcome_);
     if (outcome_.refused) ++planningFaults_;
     // With an icc the design effect is computed, and its field is not read.
-    if (columns.designEffect && !rowPlanning.options.icc) {
+    if (columns.designEffect && !options->icc) {
       if (const auto warning = DesignEffectWarning(designEffect)) AppendLineMessage(err_, line, *warning);
     }
   } else {

@@ -42,7 +42,15 @@ struct BatchPlanning {
   PlanningColumns columns;
   PlanningOptions options;
   ColumnSet added = kSampleSizeCalculation.columns(PlanningOptions{});
+  bool optionColumns = false;  // whether any option column is present
+  // Without option columns: the combination check of `options`, without and with a
+  // design effect given in the row.
+  std::array<std::string, 2> optionsProblem;
 };
+
+// Fills in the planning's optionColumns, optionsProblem and added columns once its
+// calculation, columns and options are set.
+void SettleBatchPlanning(BatchPlanning& planning);
 
 // The options of one row: the command line's, overridden by each of the row's option
 // fields that is not empty. Gives a problem text, the row's fault, for a value that
