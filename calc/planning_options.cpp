@@ -3,6 +3,7 @@
 
 #include "calc/option_text.h"
 #include "numeric/extended.h"
+#include "numeric/small_integers.h"
 #include "numeric/response_rate.h"
 
 namespace calc {
@@ -10,12 +11,12 @@ namespace calc {
 namespace {
 
 // A decimal option: its stored value from `low` to `high`, both included.
-std::string ReadBoundedDecimal(std::string_view name, std::string_view text, std::int32_t low, std::int32_t high,
+std::string ReadBoundedDecimal(std::string_view name, std::string_view text, std::uint32_t low, std::uint32_t high,
                                std::optional<numeric::SixByteReal>& into) {
   const auto value = ReadDecimalText(text);
   if (value) {
     const numeric::Extended x = numeric::ToExtended(*value);
-    if (!(x < numeric::Extended::FromInt(low)) && !(numeric::Extended::FromInt(high) < x)) {
+    if (!(x < numeric::SmallIntegerValue(low)) && !(numeric::SmallIntegerValue(high) < x)) {
       into = *value;
       return {};
     }

@@ -2,6 +2,7 @@
 // The sample size a survey needs: the planning calculation, with relative error, a
 // cluster design or the coverage-survey rule when the options ask for them.
 #include "calc/calculation_description.h"
+#include "calc/cell_result_text.h"
 #include "calc/design_check.h"
 #include "calc/planned_calculation.h"
 #include "calc/survey_inputs.h"
@@ -34,17 +35,6 @@ std::string CheckSampleSize(const PlanningOptions& options, bool designEffectGiv
   return CheckClusterDesign(options, designEffectGiven, naming);
 }
 
-// The result text written straight into a cell of the outcome.
-class CellResultText final : public numeric::ResultText {
- public:
-  explicit CellResultText(std::string& cell) : cell_(cell) {}
-  void Write(std::string_view text) override { cell_.assign(text); }
-  std::string Read() const override { return cell_; }
-
- private:
-  std::string& cell_;
-};
-
 // The plain planning calculation, as samplesize-calc has always run it.
 void RunPlain(const CalculationInputs& texts, const PlanningOptions& options, SurveyOutcome& outcome) {
   CellResultText result(outcome.Cell(Column::kSampleSize));
@@ -71,10 +61,12 @@ void WriteDesignCells(const numeric::SurveySteps& steps, const PlanningOptions& 
 // A survey design: the texts read and marked as the planning calculation reads them,
 // then the core's survey calculation on the stored values.
 void RunDesign(const CalculationInputs& texts, const PlanningOptions& options, SurveyOutcome& outcome) {
-  numeric::StringResultText result;
+  CellResultText result(outcome.Cell(Column::kSampleSize));
   try {
+    // With an icc the design effect is computed: its text is not read.
+    const std::string_view designEffect = options.icc ? std::string_view() : texts.designEffect;
     const auto inputs =
-        numeric::ReadSampleSizeInputs(texts.population, texts.prevalence, texts.maximumError, texts.designEffect, result);
+        numeric::ReadSampleSizeInputs(texts.population, texts.prevalence, texts.maximumError, designEffect, result);
     if (inputs) {
       const numeric::SurveySteps steps = numeric::EvaluateSurvey(*inputs, SurveyDesignOf(options));
       if (steps.problem != numeric::SurveyProblem::kNone) {
@@ -89,8 +81,7 @@ void RunDesign(const CalculationInputs& texts, const PlanningOptions& options, S
     outcome.faulted = true;
     outcome.Cell(Column::kFault) = fault::WithFullStop(fault.Message());
   }
-  outcome.Cell(Column::kSampleSize) = result.Text();
-  outcome.rejected = result.Text() == numeric::kErrorText;
+  outcome.rejected = outcome.Cell(Column::kSampleSize) == numeric::kErrorText;
 }
 
 void RunSampleSize(const CalculationInputs& texts, const PlanningOptions& options, SurveyOutcome& outcome) {

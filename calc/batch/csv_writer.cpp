@@ -3,19 +3,28 @@
 
 #include <csv.h>
 
+#include <array>
+
 namespace calc {
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The bytes that need quotes wherever they stand, looked up rather than compared one
+// by one: every field of every row passes here.
+constexpr std::array<bool, 256> kQuotedBytes = [] {
+  std::array<bool, 256> quoted{};
+  for (const unsigned char c : {',', '"', '\r', '\n'}) quoted[c] = true;
+  return quoted;
+}();
+
 bool NeedsQuotes(std::string_view field) {
   if (field.empty()) return false;
   if (IsBlank(field.front()) || IsBlank(field.back())) return true;
-  for (const char c : field) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-  }
-  return false;
+  bool quoted = false;
+  for (const char c : field) quoted |= kQuotedBytes[static_cast<unsigned char>(c)];
+  return quoted;
 }
 
 }  // namespace
