@@ -2,7 +2,6 @@
 // The sample size a survey needs: the planning calculation, with relative error, a
 // cluster design or the coverage-survey rule when the options ask for them.
 #include "calc/calculation_description.h"
-#include "calc/cell_result_text.h"
 #include "calc/design_check.h"
 #include "calc/planned_calculation.h"
 #include "calc/survey_inputs.h"
@@ -37,7 +36,7 @@ std::string CheckSampleSize(const PlanningOptions& options, bool designEffectGiv
 
 // The plain planning calculation, as samplesize-calc has always run it.
 void RunPlain(const CalculationInputs& texts, const PlanningOptions& options, SurveyOutcome& outcome) {
-  CellResultText result(outcome.Cell(Column::kSampleSize));
+  numeric::BoundResultText result(outcome.Cell(Column::kSampleSize));
   outcome.faulted =
       CalculatePlanned(texts, options, result, outcome.Cell(Column::kInvite), outcome.Cell(Column::kFault));
   outcome.rejected = outcome.Cell(Column::kSampleSize) == numeric::kErrorText;
@@ -61,7 +60,7 @@ void WriteDesignCells(const numeric::SurveySteps& steps, const PlanningOptions& 
 // A survey design: the texts read and marked as the planning calculation reads them,
 // then the core's survey calculation on the stored values.
 void RunDesign(const CalculationInputs& texts, const PlanningOptions& options, SurveyOutcome& outcome) {
-  CellResultText result(outcome.Cell(Column::kSampleSize));
+  numeric::BoundResultText result(outcome.Cell(Column::kSampleSize));
   try {
     // With an icc the design effect is computed: its text is not read.
     const std::string_view designEffect = options.icc ? std::string_view() : texts.designEffect;

@@ -12,7 +12,7 @@
 #include "fault/fault_text.h"
 #include "numeric/design_effect.h"
 #include "exchange_buffer.h"
-#include "output_result_text.h"
+#include "numeric/result_text.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_calculate(std::int32_t population, 
   const std::string_view designEffectText = next(designEffect);
   std::string& output = buffer.Output();
   output.clear();  // a calculation that writes nothing leaves no earlier answer behind
-  web::OutputResultText result(output);
+  numeric::BoundResultText result(output);
   std::string invite;
   std::string faultText;
   // The planned entry point at its defaults (95 %, nearest) is the dialog's calculation.

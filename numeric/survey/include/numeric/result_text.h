@@ -25,4 +25,17 @@ class StringResultText final : public ResultText {
   std::string text_;
 };
 
+// The same on a string that the caller keeps (a cell of an outcome, a page's output
+// area), so that the text is where it is wanted when the calculation ends or faults,
+// with no copy on the way.
+class BoundResultText final : public ResultText {
+ public:
+  explicit BoundResultText(std::string& text) : text_(text) {}
+  void Write(std::string_view text) override { text_.assign(text); }
+  std::string Read() const override { return text_; }
+
+ private:
+  std::string& text_;
+};
+
 }  // namespace numeric
