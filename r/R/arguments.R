@@ -35,9 +35,3 @@ recycling_problem <- function(lengths) {
           paste(sprintf("`%s` has %s", names(lengths), format(lengths, scientific = FALSE, trim = TRUE)),
                 collapse = ", "))
 }
-
-# Character arguments as UTF-8, so that a text the calculation repeats in a message
-# keeps its characters.
-as_utf8 <- function(arguments) {
-  lapply(arguments, function(value) if (is.character(value)) enc2utf8(value) else value)
-}

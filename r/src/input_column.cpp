@@ -31,7 +31,9 @@ bool InputColumn::Text(R_xlen_t row, std::string_view& text, std::string& proble
     case STRSXP: {
       const SEXP element = STRING_ELT(vector_, at);
       if (element == NA_STRING) return Missing(" is missing (NA)", problem);
-      text = std::string_view(R_CHAR(element), static_cast<std::size_t>(LENGTH(element)));
+      // In UTF-8, so that a text the calculation repeats in a message keeps its
+      // characters; an ASCII text comes as it is. R's strings end in NUL and hold none before it.
+      text = Rf_translateCharUTF8(element);
       return true;
     }
     case REALSXP: {

@@ -34,11 +34,6 @@ bool WholeNumber(const std::string& cell, std::int64_t& value) {
   return !cell.empty() && read.ec == std::errc() && read.ptr == end;
 }
 
-SEXP TextOf(const std::string& text) {
-  if (text.empty()) return R_BlankString;
-  return Rf_mkCharLenCE(text.data(), static_cast<int>(text.size()), CE_UTF8);
-}
-
 void WriteInteger(SEXP vector, R_xlen_t row, const std::string& cell, bool finished) {
   std::int64_t value = 0;
   // R's NA is INT_MIN: a size of INT_MIN stays NA, with its text in `result`.
@@ -85,12 +80,12 @@ void ResultColumns::Write(R_xlen_t row, const calc::SurveyOutcome& outcome, bool
       default: {
         // The main column holds "ERROR" where the row has no margin: that is for `result`.
         const bool missing = column != Column::kFault && (cell.empty() || (column == result_ && !finished));
-        SET_STRING_ELT(vector, row, missing ? NA_STRING : TextOf(cell));
+        SET_STRING_ELT(vector, row, missing ? NA_STRING : texts_.String(cell));
         break;
       }
     }
   });
-  SET_STRING_ELT(resultTexts_, row, TextOf(outcome.Cell(result_)));
+  SET_STRING_ELT(resultTexts_, row, texts_.String(outcome.Cell(result_)));
 }
 
 SEXP ResultColumns::Answer(calc::ColumnSet shown) const {

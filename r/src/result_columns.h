@@ -5,6 +5,7 @@
 
 #include "calc/output_columns.h"
 #include "calc/survey_outcome.h"
+#include "text_cache.h"
 
 #define R_NO_REMAP
 #include <Rinternals.h>
@@ -40,6 +41,7 @@ class ResultColumns {
   std::array<SEXP, calc::kColumnCount> vectors_{};
   SEXP resultTexts_ = nullptr;
   SEXP holder_ = nullptr;  // a list of them all, preserved
+  TextCache texts_;
 };
 
 }  // namespace prevalencesize
