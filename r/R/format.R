@@ -48,6 +48,7 @@ shown_texts <- function(values, name) {
   texts <- as.character(values)
   texts[is.na(values)] <- ""
   if (name %in% percent_columns) texts[texts != ""] <- paste(texts[texts != ""], "%")
+  if (name == "fault") texts <- format(texts)  # messages read from the left
   texts
 }
 
