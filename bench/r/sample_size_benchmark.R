@@ -24,7 +24,8 @@ invisible(gc(reset = TRUE))
 before <- heap_mb(2)
 plan <- sample_size(rows$population, rows$prevalence, rows$max_error, rows$design_effect)
 peak <- heap_mb(6)
-result_mb <- as.numeric(object.size(plan)) / 2^20
+added <- setdiff(names(plan), names(rows))
+result_mb <- as.numeric(object.size(unclass(plan)[added])) / 2^20
 
 output <- tempfile(fileext = ".csv")
 times <- c(
@@ -41,8 +42,8 @@ labels <- c(batch = "samplesize-calc --batch --jobs 1 (file to file)",
 ratio <- times[["characters"]] / times[["batch"]]
 cat(sprintf("%s rows, best of three, seconds\n", format(nrow(rows), big.mark = ",")))
 cat(sprintf("  %-48s %7.3f  %4.2f x the batch\n", labels[names(times)], times, times / times[["batch"]]), sep = "")
-cat(sprintf("memory of the call on texts: %.0f MB at the peak of R's heap, of which the data frame is %.0f MB\n",
-            peak - before, result_mb))
+cat(sprintf("memory of the call on texts: %.0f MB at the peak of R's heap; its added columns (%s) hold %.0f MB\n",
+            peak - before, paste(added, collapse = ", "), result_mb))
 cat(sprintf("target %s: sample_size() on texts at %.2f x the batch (at most 1.5)\n",
             if (ratio <= 1.5) "met" else "missed", ratio))
 quit(status = if (ratio <= 1.5) 0 else 1)

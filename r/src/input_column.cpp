@@ -6,6 +6,22 @@
 
 namespace prevalencesize {
 
+namespace {
+
+// A string's text in UTF-8, so that a text the calculation repeats in a message keeps
+// its characters. An ASCII text, nearly every one, is taken as it is without asking R.
+// R's strings end in NUL and hold none before it.
+std::string_view Utf8Text(SEXP string) {
+  const char* const bytes = R_CHAR(string);
+  std::size_t length = 0;
+  unsigned char high = 0;
+  for (; bytes[length] != '\0'; ++length) high |= static_cast<unsigned char>(bytes[length]);
+  if (high < 0x80) return std::string_view(bytes, length);
+  return Rf_translateCharUTF8(string);
+}
+
+}  // namespace
+
 InputColumn::InputColumn(SEXP vector, std::string_view name, bool wholeNumber)
     : vector_(vector), type_(TYPEOF(vector)), length_(XLENGTH(vector)), name_(name), wholeNumber_(wholeNumber) {}
 
@@ -31,9 +47,7 @@ bool InputColumn::Text(R_xlen_t row, std::string_view& text, std::string& proble
     case STRSXP: {
       const SEXP element = STRING_ELT(vector_, at);
       if (element == NA_STRING) return Missing(" is missing (NA)", problem);
-      // In UTF-8, so that a text the calculation repeats in a message keeps its
-      // characters; an ASCII text comes as it is. R's strings end in NUL and hold none before it.
-      text = Rf_translateCharUTF8(element);
+      text = Utf8Text(element);
       return true;
     }
     case REALSXP: {

@@ -55,6 +55,7 @@ ResultColumns::~ResultColumns() {
 void ResultColumns::Allocate(calc::ColumnSet possible, Column result, R_xlen_t rows) {
   possible_ = possible;
   result_ = result;
+  texts_ = TextCache(static_cast<std::size_t>(rows));
   holder_ = Rf_allocVector(VECSXP, static_cast<R_xlen_t>(calc::kColumnCount) + 1);
   R_PreserveObject(holder_);
   possible.ForEach([&](Column column) {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "text_cache.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace prevalencesize {
 
 namespace {
@@ -14,9 +17,11 @@ std::size_t Hash(std::string_view text) {
 
 }  // namespace
 
+TextCache::TextCache(std::size_t rows) : entries_(std::bit_ceil(std::clamp<std::size_t>(rows, 16, 65536))) {}
+
 SEXP TextCache::String(std::string_view text) {
   if (text.empty()) return R_BlankString;
-  Entry& entry = entries_[Hash(text) % kEntries];
+  Entry& entry = entries_[Hash(text) & (entries_.size() - 1)];
   if (entry.string == nullptr || entry.text != text) {
     entry.string = nullptr;  // not left pointing at the old string should R fail below
     entry.text.assign(text);
