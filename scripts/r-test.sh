@@ -53,4 +53,5 @@ mkdir -p "$cases"
 "$calc" --batch --jobs 1 "$cases/designs.in.csv" >"$cases/designs.csv" 2>/dev/null || true
 "$calc" --margin --batch --jobs 1 "$cases/margins.in.csv" >"$cases/margins.csv" 2>/dev/null || true
 Rscript "$root/tests/r/compare_with_batch.R" "$library" \
-  sample_size "$cases/plain.csv" sample_size "$cases/designs.csv" margin_of_error "$cases/margins.csv"
+  sample_size "$cases/plain.csv" sample_size "$cases/designs.csv" margin_of_error "$cases/margins.csv" \
+  design_effect "$cases/designs.csv"

@@ -47,7 +47,7 @@
   (1.959964 at 95 \%), while this package takes the published four-decimal value (1.96),
   as OpenEpi's tables do; its coverage rule uses the quantile to ten decimals, as the
   WHO coverage survey manual does. On 2,000 cases drawn in the vignette, Debian's epiR
-  2.0.57 gave 198 sizes 1 below ours and 20 (all above 27,000) 2 below, and every one of
+  2.0.57 gave 198 sizes 1 below ours and 20, all above 28,000, 2 below, and every one of
   them is the difference of the two values of z; the other 1,782 are the same. How many
   differ depends on the cases: the larger the size, the more often. epiR before 2.0.93
   corrected for a finite population with N - 1 where this package, like OpenEpi, uses N.

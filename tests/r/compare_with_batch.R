@@ -6,16 +6,32 @@
 #
 #   Rscript compare_with_batch.R LIBRARY CALCULATION OUTPUT.csv [CALCULATION OUTPUT.csv ...]
 #
-# CALCULATION is sample_size (the result in column sample_size) or margin_of_error.
+# CALCULATION is sample_size (the result in column sample_size), margin_of_error, or
+# design_effect: design_effect() on the icc, cluster_size and cluster_cv of the rows of a
+# sample-size batch where they gave a design effect, against its computed_design_effect.
 arguments <- commandArgs(trailingOnly = TRUE)
 library(prevalencesize, lib.loc = arguments[1])
 
 option_names <- c("confidence", "round", "response_rate", "error", "method", "icc",
                   "cluster_size", "cluster_cv", "clusters")
 
+compare_design_effects <- function(batch, path) {
+  rows <- batch[batch$computed_design_effect != "", ]
+  ours <- design_effect(rows$icc, rows$cluster_size, rows$cluster_cv)
+  wrong <- which(ours$computed_design_effect != rows$computed_design_effect | ours$fault != "")
+  for (row in head(wrong, 10)) {
+    cat(sprintf("%s: icc %s, cluster_size %s, cluster_cv %s: batch %s, package %s %s\n", basename(path),
+                rows$icc[row], rows$cluster_size[row], rows$cluster_cv[row],
+                rows$computed_design_effect[row], ours$computed_design_effect[row], ours$fault[row]))
+  }
+  cat(sprintf("%s: %d design effects, %d differ\n", basename(path), nrow(rows), length(wrong)))
+  length(wrong) == 0 && nrow(rows) > 0
+}
+
 compare_file <- function(calculation, path) {
   batch <- read.csv(path, colClasses = "character", na.strings = character(),
                     check.names = FALSE, encoding = "UTF-8")
+  if (calculation == "design_effect") return(compare_design_effects(batch, path))
   if (calculation == "sample_size") {
     result_column <- "sample_size"
     inputs <- batch[c("population", "prevalence", "max_error")]
