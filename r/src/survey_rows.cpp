@@ -2,10 +2,8 @@
 // The sample size and the margin of error, row by row over R vectors, through the
 // shared library's descriptions of the two calculations: each row's texts and option
 // texts are read, the options checked and the calculation run exactly as a batch row.
-#include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "calc/calculation_description.h"
 #include "calc/diagnostics.h"

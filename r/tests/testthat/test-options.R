@@ -40,7 +40,9 @@ test_that("bad cluster values and combinations have the batch's messages", {
 
 test_that("an empty option text leaves the option out for that row, as an empty batch field", {
   plan <- sample_size(1e30, 20, 5, round = "up", icc = c("0.02", ""), cluster_size = c("20", ""))
-  expect_identical(plan$sample_size, c(340L, 246L))
+  simple <- sample_size(1e30, 20, 5, round = "up")
+  expect_identical(plan$sample_size, c(340L, simple$sample_size))
+  expect_identical(plan$result[2], simple$result)
   expect_identical(plan$computed_design_effect, c("1.38", NA))
   expect_identical(plan$clusters_needed, c(17L, NA))
 })
