@@ -16,7 +16,7 @@ for program in "$calc" "$generate"; do
   [ -x "$program" ] || { echo "not built: $program" >&2; exit 1; }
 done
 
-bash "$root/scripts/install-deps.sh" r
+bash "$root/scripts/install-deps.sh" r r-check
 out=$build/r
 tarball=$(bash "$root/scripts/r-build.sh" "$out")
 echo "R package: $tarball ($(du -k "$tarball" | cut -f1) KiB)"
@@ -26,8 +26,6 @@ makevars=$out/Makevars-check
 printf 'CXX20FLAGS = -g -O2 -Wall -pedantic\n' >"$makevars"
 export R_MAKEVARS_USER=$makevars MAKEFLAGS=-j2
 export _R_CHECK_CRAN_INCOMING_REMOTE_=false _R_CHECK_SYSTEM_CLOCK_=false
-# epiR is only suggested, for the vignette's comparison, which runs when it is installed.
-export _R_CHECK_FORCE_SUGGESTS_=false
 (cd "$out" && R CMD check --as-cran --no-manual "$tarball" >"$out/check.out" 2>&1) || true
 log=$out/prevalencesize.Rcheck/00check.log
 [ -f "$log" ] || { cat "$out/check.out"; exit 1; }
