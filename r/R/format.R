@@ -18,7 +18,7 @@ format.prevalence_plan <- function(x, ...) {
 
 print.prevalence_plan <- function(x, ..., n = 20) {
   rows <- nrow(x)
-  cat(sprintf("%s: %s %s\n", capitalised(attr(x, "calculation")), whole(rows), if (rows == 1) "row" else "rows"))
+  cat(sprintf("%s: %s %s\n", capitalised(calculation_of(x)), whole(rows), if (rows == 1) "row" else "rows"))
   if (rows > 0) {
     print(format(first_rows(x, min(n, rows))), row.names = FALSE, right = TRUE)
     if (rows > n) cat(sprintf("... and %s more rows\n", whole(rows - n)))
@@ -35,9 +35,18 @@ first_rows <- function(x, n) {
   columns
 }
 
+# The calculation a plan comes from, told by its columns, so that a plan's rows or
+# columns taken with `[` still tell it.
+calculation_of <- function(x) {
+  if ("margin_of_error" %in% names(x)) return("margin of error")
+  if ("sample_size" %in% names(x)) return("sample size")
+  if ("computed_design_effect" %in% names(x)) return("design effect")
+  "plan"
+}
+
 # The column that holds what `result` shows.
 main_column <- function(x) {
-  switch(attr(x, "calculation"),
+  switch(calculation_of(x),
          "sample size" = "sample_size",
          "margin of error" = "margin_of_error",
          "design effect" = "computed_design_effect",

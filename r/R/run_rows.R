@@ -26,7 +26,7 @@ plan_frame <- function(given, answer, rows, title) {
   warn_unfinished(answer, rows, title)
   warn_design_effect(answer)
   structure(columns, names = names(columns), row.names = .set_row_names(rows),
-            class = c("prevalence_plan", "data.frame"), calculation = title)
+            class = c("prevalence_plan", "data.frame"))
 }
 
 # An argument at the length of the rows; one already there is not copied.

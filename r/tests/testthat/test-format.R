@@ -18,4 +18,6 @@ test_that("print names the calculation, shows ERROR and stops after n rows", {
   expect_output(print(plan), "ERROR")
   expect_output(print(sample_size(1:30 * 100, 2, 0.5), n = 5), "and 25 more rows")
   expect_output(expect_identical(print(plan), plan))
+  expect_output(print(plan[2, c("population", "sample_size", "result", "fault")]), "Sample size: 1 row.*ERROR")
+  expect_output(print(margin_of_error(5000, 2, 1880)[1, ]), "Margin of error: 1 row")
 })
