@@ -18,6 +18,7 @@ function(samplesize_calc_library suffix)
     option_inputs.cpp
     output_columns.cpp
     design_check.cpp
+    design_effect_cell.cpp
     survey_inputs.cpp
     sample_size_calculation.cpp
     margin_calculation.cpp

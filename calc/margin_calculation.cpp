@@ -3,10 +3,10 @@
 // cluster design when the options ask for them.
 #include "calc/calculation_description.h"
 #include "calc/design_check.h"
+#include "calc/design_effect_cell.h"
 #include "calc/survey_inputs.h"
 #include "fault/fault.h"
 #include "fault/fault_text.h"
-#include "numeric/format_fixed.h"
 #include "numeric/sample_size_texts.h"
 
 namespace calc {
@@ -51,8 +51,7 @@ void FindMargin(const numeric::SampleSizeInputs& inputs, std::int32_t sampleSize
     return;
   }
   if (steps.computedDesignEffect) {
-    outcome.Cell(Column::kComputedDesignEffect) =
-        numeric::FormatFixedTrimmed(numeric::ToExtended(*steps.computedDesignEffect), 4);
+    outcome.Cell(Column::kComputedDesignEffect) = DesignEffectCell(*steps.computedDesignEffect);
   }
   if (!steps.margin) {
     outcome.faulted = true;

@@ -3,11 +3,11 @@
 // cluster design or the coverage-survey rule when the options ask for them.
 #include "calc/calculation_description.h"
 #include "calc/design_check.h"
+#include "calc/design_effect_cell.h"
 #include "calc/planned_calculation.h"
 #include "calc/survey_inputs.h"
 #include "fault/fault.h"
 #include "fault/fault_text.h"
-#include "numeric/format_fixed.h"
 #include "numeric/invite_count.h"
 #include "numeric/sample_size_texts.h"
 
@@ -45,8 +45,7 @@ void RunPlain(const CalculationInputs& texts, const PlanningOptions& options, Su
 void WriteDesignCells(const numeric::SurveySteps& steps, const PlanningOptions& options, SurveyOutcome& outcome) {
   if (steps.effectiveSampleSize) outcome.Cell(Column::kEffectiveSampleSize) = std::to_string(*steps.effectiveSampleSize);
   if (steps.computedDesignEffect) {
-    outcome.Cell(Column::kComputedDesignEffect) =
-        numeric::FormatFixedTrimmed(numeric::ToExtended(*steps.computedDesignEffect), 4);
+    outcome.Cell(Column::kComputedDesignEffect) = DesignEffectCell(*steps.computedDesignEffect);
   }
   if (steps.clustersNeeded) outcome.Cell(Column::kClustersNeeded) = std::to_string(*steps.clustersNeeded);
   if (steps.perCluster) outcome.Cell(Column::kPerCluster) = std::to_string(*steps.perCluster);

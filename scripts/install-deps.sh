@@ -19,6 +19,12 @@
 #   web      the web edition (scripts/web.sh, scripts/web-test.sh): the WebAssembly compiler,
 #            Node (npm comes with it or from scripts/web-deps.sh), the headless browser of
 #            the tests, the fonts the page ships, dpkg-dev to fetch libcsv's source package
+#   r        the R package (scripts/r.sh): R with its compilers, testthat, knitr and
+#            rmarkdown with pandoc for the vignette
+#   r-check  what R CMD check --as-cran needs beyond it (scripts/r-test.sh): tidy and qpdf
+#            for its checks of the HTML help and of PDF sizes, and epiR, the package's one
+#            suggested package, for the vignette's comparison; a suggested package that is
+#            missing sends the check to CRAN's network database
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/lib/install-missing.sh
@@ -36,13 +42,15 @@ declare -A group=(
   [cross]="g++ cmake ninja-build libcli11-dev libcsv-dev libgtest-dev qemu-user
            g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-arm-linux-gnueabihf"
   [web]="cmake ninja-build dpkg-dev python3 emscripten nodejs chromium fonts-liberation fonts-cantarell"
+  [r]="r-base-dev r-cran-testthat r-cran-knitr r-cran-rmarkdown pandoc"
+  [r-check]="tidy qpdf r-cran-epir"
 )
 
 groups=("$@")
-((${#groups[@]})) || groups=(build run test package cross)
+((${#groups[@]})) || groups=(build run test package cross r r-check)
 packages=()
 for g in "${groups[@]}"; do
-  [ -n "${group[$g]:-}" ] || { echo "unknown group: $g (build, run, test, package, cross, web)" >&2; exit 64; }
+  [ -n "${group[$g]:-}" ] || { echo "unknown group: $g (build, run, test, package, cross, web, r, r-check)" >&2; exit 64; }
   read -r -d '' -a listed <<<"${group[$g]}" || true  # every line of the group
   packages+=("${listed[@]}")
 done

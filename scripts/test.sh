@@ -25,4 +25,6 @@ SAMPLESIZE_WERROR=ON bash scripts/web-test.sh build/release
 bash scripts/cross-test.sh --native-build build/release
 # The Debian package: built, installed with dpkg, checked, purged.
 bash scripts/package-test.sh build/release
+# The R package: built, checked as CRAN checks it, installed, compared with the batch.
+bash scripts/r-test.sh build/release
 build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSAMPLESIZE_SANITIZE=ON -DSAMPLESIZE_TESTS=ON -DSAMPLESIZE_BENCH=OFF
