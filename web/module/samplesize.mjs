@@ -19,8 +19,8 @@
 //   calculator.nameAndVersion;                         // 'samplesize 1.0.0'
 //   calculator.levels;                                 // ['80', '90', '95', '97', '99', '99.9', '99.99']
 //   calculator.defaultLevel;                           // '95', the level when none is given
-//   calculator.errorCurve('10000000', '6', '1.0', { confidence: '95' });
-//     // [{ maxError: '0.5', sampleSize: '...', fault: '' }, ... { maxError: '10.0', ... }]
+//   calculator.errorCurve('10000000', '6', '1.0', { confidence: '95', responseRate: '80' });
+//     // [{ maxError: '0.5', sampleSize: '...', invite: '...', fault: '' }, ... { maxError: '10.0', ... }]
 // table(), errorCurve(), sampleSize(), marginOfError() and the two methods throw a
 // RangeError with the message for a bad value or a combination of options that does not
 // go together.
@@ -227,10 +227,12 @@ function makeCalculator(core) {
       const sizes = writeTexts([population, prevalence, maxError, designEffect, round, responseRate]);
       return records(core._samplesize_table(...sizes), 4, ['confidence', 'sampleSize', 'invite', 'fault']);
     },
-    // The maximum error from `from` to `to` tenths of a percent, in steps of a tenth.
-    errorCurve(population, prevalence, designEffect, { confidence = defaultLevel, round = 'nearest', from = CURVE.from, to = CURVE.to } = {}) {
-      const sizes = writeTexts([population, prevalence, designEffect, confidence, round]);
-      return records(core._samplesize_error_curve(...sizes, from, to), 3, ['maxError', 'sampleSize', 'fault']);
+    // The maximum error from `from` to `to` tenths of a percent, in steps of a tenth; with
+    // a response rate, the number to invite at each.
+    errorCurve(population, prevalence, designEffect,
+      { confidence = defaultLevel, round = 'nearest', responseRate = '', from = CURVE.from, to = CURVE.to } = {}) {
+      const sizes = writeTexts([population, prevalence, designEffect, confidence, round, responseRate]);
+      return records(core._samplesize_error_curve(...sizes, from, to), 4, ['maxError', 'sampleSize', 'invite', 'fault']);
     },
     calculate(population, prevalence, maxError, designEffect) {
       const a = exchange.writeText(String(population), 0);

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// The dialog keeps its design size, 408 x 187 CSS pixels for its client area, wherever
+// that fits; on a screen narrower than the dialog it is scaled as a whole (CSS zoom, by
+// --dialog-zoom, which the arrows' finger targets also read) to the width of the page's
+// content box, every control at its design coordinates, and it follows that width.
+
+// The scale is rounded down to this step, so that rounding never makes it a pixel wider.
+const STEP = 1000;
+
+export function fitDialogToWidth(dialogWindow, container) {
+  dialogWindow.style.removeProperty('--dialog-zoom');
+  const designWidth = dialogWindow.getBoundingClientRect().width;
+  const fit = () => {
+    const style = getComputedStyle(container);
+    const available = container.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const scale = Math.floor((Math.min(1, available / designWidth)) * STEP) / STEP;
+    if (scale < 1) dialogWindow.style.setProperty('--dialog-zoom', String(scale));
+    else dialogWindow.style.removeProperty('--dialog-zoom');
+  };
+  fit();
+  new ResizeObserver(fit).observe(container);
+}
