@@ -17,10 +17,11 @@ export class SpinButton {
   constructor(element, { onUp, onDown, clock = window }) {
     this.element = element;
     this.halves = { up: element.querySelector('.spin-up'), down: element.querySelector('.spin-down') };
-    // The parts of each half's target, the lower half's first: where the two overlap, a
-    // press belongs to it. A part not shown has an empty box.
-    this.targets = ['down', 'up'].flatMap((half) =>
-      [...this.halves[half].querySelectorAll('.spin-target, .spin-reach')].map((part) => [half, part]));
+    // Where each half takes presses: its own box, then the parts of its target (a part not
+    // shown has an empty box); the lower half's first, so that where they overlap (row 12,
+    // and a finger's target beside the other half's box), a press belongs to it.
+    this.targets = ['down', 'up'].flatMap((half) => [this.halves[half], ...this.halves[half].querySelectorAll('.spin-target, .spin-reach')]
+      .map((part) => [half, part]));
     this.fire = { up: onUp, down: onDown };
     this.clock = clock;
     this.mark = 'up';
