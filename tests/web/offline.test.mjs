@@ -131,6 +131,34 @@ describe('installable', () => {
 });
 
 describe('offline', () => {
+  test('the first visit caches every file of the folder under the build\'s hash; a repeat visit asks the server for none', async () => {
+    const { folder, server } = await servedCopy('cached');
+    const context = await chromium.browser.createBrowserContext();
+    try {
+      const page = await firstVisit(context, server.url);
+      const version = /^const VERSION = '([0-9a-f]{16})';$/m.exec(await readFile(path.join(folder, 'service-worker.js'), 'utf8'))[1];
+      const cached = await page.evaluate(async () => {
+        const names = await caches.keys();
+        const requests = await (await caches.open(names[0])).keys();
+        return { names, files: requests.map((request) => request.url) };
+      });
+      assert.deepEqual(cached.names, [`samplesize ${version} ${server.url}`]);
+      const onDisk = execFileSync('find', ['.', '-type', 'f', '!', '-name', 'service-worker.js'], { cwd: folder, encoding: 'utf8' })
+        .split('\n').filter(Boolean).map((file) => server.url + file.slice(2)).sort();
+      assert.deepEqual(cached.files.sort(), onDisk);
+      assert.ok(onDisk.length > 40, `${onDisk.length} files`);
+      const before = server.requests.length;
+      await visit(page);
+      await page.click('#BtnCalculate');
+      assert.equal(await page.$eval('#EditSampleSize', (e) => e.textContent), '1880');
+      assert.deepEqual(server.requests.slice(before).filter((request) => !request.endsWith('/service-worker.js')), []);
+      await page.close();
+    } finally {
+      await context.close();
+      await server.close();
+    }
+  });
+
   test('after one visit, with the server stopped, a reload gives 1880, the planning table and a batch file', async () => {
     const { server } = await servedCopy('offline');
     const context = await chromium.browser.createBrowserContext();

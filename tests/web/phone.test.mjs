@@ -275,8 +275,9 @@ test('nothing drawn moves for a finger: the dialog is the same picture with touc
   await page.close();
 });
 
+// At a device pixel ratio of 2, which keeps the picture in the repository small.
 test('phone screenshot', { skip: !phoneScreenshotPath() && 'SAMPLESIZE_PHONE_SCREENSHOT not set' }, async () => {
-  const { page } = await openPage(served.chromium.browser, served.server.url, { viewport: phone(PHONES[2]) });
+  const { page } = await openPage(served.chromium.browser, served.server.url, { viewport: { ...phone(PHONES[2]), deviceScaleFactor: 2 } });
   const t = new TouchDriver(page);
   await page.evaluate(() => document.fonts.ready);
   await t.click('#BtnCalculate');
