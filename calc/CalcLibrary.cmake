@@ -22,6 +22,10 @@ function(samplesize_calc_library suffix)
     survey_inputs.cpp
     sample_size_calculation.cpp
     margin_calculation.cpp
+    methods_phrases.cpp
+    sample_size_methods.cpp
+    margin_methods.cpp
+    methods_text.cpp
   )
   set(batch_sources
     csv_reader.cpp
@@ -40,6 +44,8 @@ function(samplesize_calc_library suffix)
   set(calc samplesize_calc${suffix})
   add_library(${calc} STATIC ${calc_sources})
   target_include_directories(${calc} PUBLIC ${folder}/include)
+  # The version in the methods paragraph: the project's generated version.h.
+  target_include_directories(${calc} PRIVATE ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${calc} PUBLIC numeric PRIVATE ${ARG_LINK})
   target_compile_options(${calc} PRIVATE ${ARG_OPTIONS})
 

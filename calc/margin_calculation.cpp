@@ -2,6 +2,7 @@
 // The margin of error that a sample of a given size buys, with relative error or a
 // cluster design when the options ask for them.
 #include "calc/calculation_description.h"
+#include "calc/calculation_methods.h"
 #include "calc/design_check.h"
 #include "calc/design_effect_cell.h"
 #include "calc/survey_inputs.h"
@@ -93,6 +94,7 @@ const CalculationDescription kMarginCalculation = {
     &MarginColumns,
     &CheckMargin,
     &RunMargin,
+    &MarginMethods,
 };
 
 }  // namespace calc

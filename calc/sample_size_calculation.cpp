@@ -2,6 +2,7 @@
 // The sample size a survey needs: the planning calculation, with relative error, a
 // cluster design or the coverage-survey rule when the options ask for them.
 #include "calc/calculation_description.h"
+#include "calc/calculation_methods.h"
 #include "calc/design_check.h"
 #include "calc/design_effect_cell.h"
 #include "calc/planned_calculation.h"
@@ -98,6 +99,7 @@ const CalculationDescription kSampleSizeCalculation = {
     &SampleSizeColumns,
     &CheckSampleSize,
     &RunSampleSize,
+    &SampleSizeMethods,
 };
 
 }  // namespace calc

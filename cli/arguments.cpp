@@ -93,6 +93,7 @@ Arguments ParseArguments(int argc, const char* const* argv) {
 
 std::string_view UsageText() {
   return "usage: samplesize-calc [--] POPULATION PREVALENCE MAX_ERROR [DESIGN_EFFECT]\n"
+         "       samplesize-calc --methods [--margin] [--] POPULATION PREVALENCE MAX_ERROR [DESIGN_EFFECT]\n"
          "       samplesize-calc --batch [--jobs N] [FILE]\n"
          "       samplesize-calc --table [--csv] [--] POPULATION PREVALENCE MAX_ERROR [DESIGN_EFFECT]\n"
          "       samplesize-calc --grid --population LIST --prevalence LIST --max-error LIST\n"
@@ -165,6 +166,11 @@ std::string HelpText() {
          "and one row). Batch columns named error, method, icc, cluster_size,\n"
          "cluster_cv and clusters override the options row by row.\n"
          "\n"
+         "Methods: --methods prints, in place of a single run's result, a paragraph for\n"
+         "a protocol's methods section: the inputs, the options and the result in words,\n"
+         "the formula in plain text and the calculator's name and version; the messages\n"
+         "and the exit status are the run's own. Only with a single run, not with --csv.\n"
+         "\n"
          "Table: --table gives one row for each of the seven levels, as an aligned text\n"
          "table, or with --csv as CSV with the header confidence,sample_size,fault\n"
          "(invite added with a response rate).\n"
@@ -191,6 +197,7 @@ std::string HelpText() {
          "              only with --batch\n"
          "  --table     every confidence level for one set of inputs\n"
          "  --csv       a single run or the table as CSV\n"
+         "  --methods   a single run's methods paragraph in place of its result\n"
          "  --margin    the margin of error that SAMPLE_SIZE buys\n"
          "  --decimals D  the margin's decimals (0 to 4, default 2)\n"
          "  --grid      every combination of the lists and ranges given\n"

@@ -35,7 +35,7 @@ int Run(const cli::Arguments& arguments) {
       return CheckedOutput(calc::kExitSuccess);
     case Mode::kSingle:
       return CheckedOutput(cli::RunSingle(*arguments.planning.calculation, arguments.texts, arguments.planning.options,
-                                         arguments.planning.csv, stdout, stderr));
+                                         cli::SingleRunFormOf(arguments.planning), stdout, stderr));
     case Mode::kTable:
       return CheckedOutput(
           cli::RunTable(*arguments.planning.calculation, arguments.texts, arguments.planning.options,

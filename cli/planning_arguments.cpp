@@ -147,6 +147,8 @@ std::string MisplacedOption(const PlanningOptionTexts& texts, bool batch, std::s
   if ((texts.table || texts.grid) && batch) return std::string(texts.table ? "--table" : "--grid") + " and --batch do not go together";
   if (texts.csv && (texts.grid || batch)) return "--csv goes with a single run or --table (--grid and --batch always write CSV)";
   if (texts.force && !texts.grid) return "--force goes with --grid";
+  if (texts.methods && (texts.table || texts.grid || batch)) return "--methods goes with a single run";
+  if (texts.methods && texts.csv) return "--methods and --csv do not go together";
   for (std::size_t i = 0; i < kAxisOptions.size(); ++i) {
     if (Given(texts.axisOptions[i]) && !texts.grid) return std::string(kAxisOptions[i]) + " goes with --grid";
   }
@@ -178,6 +180,7 @@ void AddPlanningOptions(CLI::App& app, PlanningOptionTexts& texts) {
   app.add_flag("--grid", texts.grid);
   app.add_flag("--force", texts.force);
   app.add_flag("--margin", texts.margin);
+  app.add_flag("--methods", texts.methods);
   for (std::size_t i = 0; i < kAxisOptions.size(); ++i) {
     texts.axisOptions[i] = app.add_option(kAxisOptions[i], texts.axes[i]);
   }
@@ -195,6 +198,7 @@ PlanningArguments CheckPlanningOptions(const PlanningOptionTexts& texts, bool ba
   }
   if (!arguments.problem.empty()) return arguments;
   arguments.csv = texts.csv;
+  arguments.methods = texts.methods;
   if (texts.table) arguments.mode = PlanningArguments::Mode::kTable;
   if (texts.grid) {
     arguments.mode = PlanningArguments::Mode::kGrid;

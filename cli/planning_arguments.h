@@ -27,11 +27,11 @@ struct PlanningOptionTexts {
   std::array<CLI::Option*, calc::kOptionInputs.size()> options{};
   std::array<std::string, kAxisOptions.size()> axes;  // --grid
   std::array<CLI::Option*, kAxisOptions.size()> axisOptions{};
-  bool table = false, grid = false, csv = false, force = false, margin = false;
+  bool table = false, grid = false, csv = false, force = false, margin = false, methods = false;
 };
 
-// Adds every option of kOptionInputs, --table, --csv, --grid, the grid's axes, --force
-// and --margin.
+// Adds every option of kOptionInputs, --table, --csv, --grid, the grid's axes, --force,
+// --margin and --methods.
 void AddPlanningOptions(CLI::App& app, PlanningOptionTexts& texts);
 
 // What the options ask for, once checked.
@@ -41,6 +41,7 @@ struct PlanningArguments {
   const calc::CalculationDescription* calculation = &calc::kSampleSizeCalculation;
   calc::PlanningOptions options;
   bool csv = false;
+  bool methods = false;  // a single run's methods paragraph in place of its result
   std::optional<GridSpecification> grid;
   std::string problem;  // a usage error when not empty
 };

@@ -18,7 +18,8 @@
 #   cross    the cross compilers and qemu of scripts/cross-test.sh
 #   web      the web edition (scripts/web.sh, scripts/web-test.sh): the WebAssembly compiler,
 #            Node (npm comes with it or from scripts/web-deps.sh), the headless browser of
-#            the tests, the fonts the page ships, dpkg-dev to fetch libcsv's source package
+#            the tests, the fonts the page ships, dpkg-dev to fetch libcsv's source package,
+#            poppler-utils to read the printed page's PDF
 #   r        the R package (scripts/r.sh): R with its compilers, testthat, knitr and
 #            rmarkdown with pandoc for the vignette
 #   r-check  what R CMD check --as-cran needs beyond it (scripts/r-test.sh): tidy and qpdf
@@ -41,7 +42,7 @@ declare -A group=(
              xvfb xauth x11-utils xdotool imagemagick"
   [cross]="g++ cmake ninja-build libcli11-dev libcsv-dev libgtest-dev qemu-user
            g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-arm-linux-gnueabihf"
-  [web]="cmake ninja-build dpkg-dev python3 emscripten nodejs chromium fonts-liberation fonts-cantarell"
+  [web]="cmake ninja-build dpkg-dev python3 emscripten nodejs chromium fonts-liberation fonts-cantarell poppler-utils"
   [r]="r-base-dev r-cran-testthat r-cran-knitr r-cran-rmarkdown pandoc"
   [r-check]="tidy qpdf r-cran-epir"
 )

@@ -4,7 +4,8 @@
 # the test tools from web/package-lock.json, builds the native samplesize-calc and the case
 # generators to compare with, and runs the tests in Node and in headless Chromium.
 #   bash scripts/web-test.sh [NATIVE_BUILD_DIR]     default: build/web/native, made here
-# SAMPLESIZE_SCREENSHOT=docs/web.png also writes the page's screenshot there.
+# SAMPLESIZE_SCREENSHOT=docs/web.png also writes the page's screenshot there, and
+# SAMPLESIZE_PHONE_SCREENSHOT=docs/web-phone.png the page's on a phone of 390 x 844.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -36,8 +37,10 @@ export SAMPLESIZE_CALC=$native/cli/samplesize-calc
 export SAMPLESIZE_ROWS_GENERATOR=$native/bench/cli/samplesize-generate-rows
 export SAMPLESIZE_CASES_GENERATOR=$generator
 export CHROMIUM=${CHROMIUM:-/usr/bin/chromium}
-if [ -n "${SAMPLESIZE_SCREENSHOT:-}" ]; then
-  SAMPLESIZE_SCREENSHOT=$(realpath -m "$SAMPLESIZE_SCREENSHOT")
-  export SAMPLESIZE_SCREENSHOT
-fi
+for shot in SAMPLESIZE_SCREENSHOT SAMPLESIZE_PHONE_SCREENSHOT; do
+  if [ -n "${!shot:-}" ]; then
+    printf -v "$shot" '%s' "$(realpath -m "${!shot}")"
+    export "${shot?}"
+  fi
+done
 exec node --test --test-concurrency=1 tests/web/

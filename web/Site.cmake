@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Gathers the static folder: the page, the module's wrapper, the web fonts from
-# Debian's font packages, and the licences of everything shipped.
+# Debian's font packages, the licences of everything shipped, the icons of the web app
+# manifest, and last the service worker with the list of every file.
 file(GLOB_RECURSE page_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/page
      ${CMAKE_CURRENT_SOURCE_DIR}/page/*)
 file(GLOB module_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/module
@@ -60,4 +61,39 @@ site_copy(${uplot_dist}/uPlot.esm.js uplot/uPlot.esm.js)
 site_copy(${uplot_dist}/uPlot.min.css uplot/uPlot.min.css)
 site_copy(${npm_dir}/node_modules/uplot/LICENSE licences/uplot-MIT.txt)
 
-add_custom_target(site ALL DEPENDS ${site_outputs} samplesize_core)
+# The manifest's icons: the 32-pixel program icon scaled by whole factors, nearest
+# neighbour.
+find_program(NODE node REQUIRED)
+set(offline_dir ${CMAKE_CURRENT_SOURCE_DIR}/offline)
+foreach(size 192 512)
+  add_custom_command(OUTPUT ${web_site}/icon-${size}.png
+    COMMAND ${NODE} ${offline_dir}/scale-icon.mjs ${PROJECT_SOURCE_DIR}/app/icon/samplesize-32.png ${size}
+            ${web_site}/icon-${size}.png
+    DEPENDS ${offline_dir}/scale-icon.mjs ${PROJECT_SOURCE_DIR}/app/icon/samplesize-32.png VERBATIM)
+  list(APPEND site_outputs ${web_site}/icon-${size}.png)
+endforeach()
+
+# A file that an earlier build wrote and this one does not (a page file removed) is
+# removed, so that the folder holds only what the page needs; nothing else in it is
+# touched.
+set(site_files ${web_site}/samplesize-core.mjs ${web_site}/samplesize-core.wasm ${web_site}/service-worker.js
+               ${site_outputs})
+set(site_list ${CMAKE_CURRENT_BINARY_DIR}/site-files.txt)
+if(EXISTS ${site_list})
+  file(STRINGS ${site_list} earlier_files)
+  list(REMOVE_ITEM earlier_files ${site_files})
+  if(earlier_files)
+    file(REMOVE ${earlier_files})
+  endif()
+endif()
+list(JOIN site_files "\n" site_files_text)
+file(CONFIGURE OUTPUT ${site_list} CONTENT "${site_files_text}\n" @ONLY)
+
+# The service worker, last: its list and content hash of every other file of the folder.
+add_custom_command(OUTPUT ${web_site}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${offline_dir}/service-worker.js ${web_site}/service-worker.js
+  COMMAND ${NODE} ${offline_dir}/write-offline-list.mjs ${web_site}
+  DEPENDS ${offline_dir}/service-worker.js ${offline_dir}/write-offline-list.mjs ${site_outputs} samplesize_core
+  VERBATIM)
+
+add_custom_target(site ALL DEPENDS ${site_outputs} ${web_site}/service-worker.js samplesize_core)

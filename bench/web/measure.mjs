@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The web edition's figures, in headless Chromium from a local server: the time from
-// navigation to the first paint of the dialog, calculate() per call, and batch rows per
-// second through the page's panel (with the longest stall of the page's own thread
-// meanwhile). Run by bench/web/web_benchmark.sh, which sets the environment.
+// navigation to the first paint, of a first visit beside the dialog alone and of a
+// repeat visit served by the service worker; what a first visit loads (gzip -9), beside
+// an earlier build when SAMPLESIZE_BASELINE_SITE names one; calculate() per call; and
+// batch rows per second through the page's panel (with the longest stall of the page's
+// own thread meanwhile). Run by bench/web/web_benchmark.sh, which sets the environment.
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { gzipSync } from 'node:zlib';
 import { execFileSync } from 'node:child_process';
 import os from 'node:os';
 import path from 'node:path';
@@ -14,8 +17,9 @@ import { startServer } from '../../tests/web/support/static-server.mjs';
 
 const rows = Number(process.env.SAMPLESIZE_BENCH_ROWS || 1000000);
 // The site beside two pages for comparison, from the same server: an empty page, and the
-// site's own page with only the dialog (no panels, no fault box, no scripts), which shows
-// what the dialog's controls, styles and fonts alone cost this machine's browser.
+// site's own page with only the dialog (every panel section, the fault box and the
+// scripts removed), which shows what the dialog's controls, styles and fonts alone cost
+// this machine's browser, however many panels the site gains.
 const served = await mkdtemp(path.join(os.tmpdir(), 'samplesize-paint-'));
 await cp(site(), served, { recursive: true });
 await writeFile(path.join(served, 'reference-empty.html'), '<!doctype html><title>Empty</title><p>Empty page</p>\n');
@@ -33,7 +37,7 @@ function nativeCalculation() {
 
 function dialogOnly(html) {
   const cuts = [
-    /<section id="Planning".*?<\/section>/s, /<section id="Batch".*?<\/section>/s, /<dialog.*?<\/dialog>/s,
+    /<section id="\w+" class="panel\b.*?<\/section>/gs, /<dialog.*?<\/dialog>/s,
     /<link rel="modulepreload".*?>\n/g, /<link rel="preload" href="samplesize-core.wasm".*?>\n/, /<script.*?<\/script>\n/,
   ];
   for (const cut of cuts) {
@@ -43,34 +47,107 @@ function dialogOnly(html) {
   return html;
 }
 
-// Navigation to first contentful paint, in a fresh tab with the cache off (the files come
-// from the local server's disk); the site's page also reports the frame that first
-// paints the working dialog.
-async function paintTime(url) {
-  const page = await chromium.browser.newPage();
-  await page.setCacheEnabled(false);
+// Navigation to first contentful paint in `page`; the site's page also reports the
+// frame that first paints the working dialog, and whether the service worker served it.
+async function paintOf(page, url) {
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0
     && (!document.querySelector('script') || performance.getEntriesByName('samplesize-dialog-shown').length > 0));
-  const time = await page.evaluate(() => ({
+  return page.evaluate(() => ({
     firstContentfulPaint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
     dialogShown: performance.getEntriesByName('samplesize-dialog-shown')[0]?.startTime,
+    fromServiceWorker: performance.getEntriesByType('navigation')[0].workerStart > 0,
   }));
-  await page.close();
-  return time;
+}
+
+// Waits until the page's service worker is active, so that the next visit is its.
+const serviceWorkerActive = (page) => page.evaluate(async () => {
+  const registration = await navigator.serviceWorker.ready;
+  if (registration.active.state !== 'activated') {
+    await new Promise((resolve) => registration.active.addEventListener('statechange', resolve));
+  }
+});
+
+// A first visit, in a browser context of its own: nothing cached, no service worker.
+async function firstVisit(url) {
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    return await paintOf(await context.newPage(), url);
+  } finally {
+    await context.close();
+  }
+}
+
+// A first visit, then, once its service worker is active, a repeat visit in a new tab.
+async function repeatVisit(url) {
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    const first = await context.newPage();
+    await paintOf(first, url);
+    await serviceWorkerActive(first);
+    await first.close();
+    return await paintOf(await context.newPage(), url);
+  } finally {
+    await context.close();
+  }
+}
+
+// What a first visit of `url` (from `served`, served from `folder`) loads, gzip -9 file
+// by file: the page's own requests until the working dialog shows, and with the files
+// its service worker then fetches for offline use.
+async function firstVisitSize(server, folder) {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  const ownRequests = new Set();
+  page.on('request', (request) => ownRequests.add(new URL(request.url()).pathname));
+  const before = server.requests.length;
+  await paintOf(page, server.url);
+  const own = [...ownRequests];
+  if (await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r !== undefined))) {
+    await serviceWorkerActive(page);
+  }
+  const all = [...new Set(server.requests.slice(before))];
+  await context.close();
+  const gzipped = async (paths) => {
+    let total = 0;
+    for (const request of paths) {
+      const file = request.slice(new URL(server.url).pathname.length) || 'index.html';
+      total += gzipSync(await readFile(path.join(folder, file.endsWith('/') ? `${file}index.html` : file)), { level: 9 }).length;
+    }
+    return total;
+  };
+  return { own: await gzipped(own), ownFiles: own.length, all: await gzipped(all), allFiles: all.length };
 }
 
 try {
-  // Taken in turn, so that the machine's changing load falls on all three alike.
+  // Taken in turn, so that the machine's changing load falls on all of them alike.
   const pages = { 'empty page': 'reference-empty.html', 'the dialog alone': 'reference-dialog.html', 'the site': '' };
-  const times = Object.fromEntries(Object.keys(pages).map((name) => [name, []]));
+  const times = Object.fromEntries([...Object.keys(pages), 'the site, repeat visit'].map((name) => [name, []]));
   for (let round = 0; round < 9; round++) {
-    for (const [name, file] of Object.entries(pages)) times[name].push(await paintTime(server.url + file));
+    for (const [name, file] of Object.entries(pages)) times[name].push(await firstVisit(server.url + file));
+    times['the site, repeat visit'].push(await repeatVisit(server.url));
   }
-  for (const [name, runs] of Object.entries(times)) {
-    console.log(`first contentful paint, ${name}:`.padEnd(42) + `median ${median(runs.map((r) => r.firstContentfulPaint)).toFixed(1)} ms`);
+  const paint = (name) => median(times[name].map((r) => r.firstContentfulPaint));
+  for (const name of Object.keys(times)) {
+    console.log(`first contentful paint, ${name}:`.padEnd(50) + `median ${paint(name).toFixed(1)} ms`);
   }
-  console.log(`working dialog painted (the site):`.padEnd(42) + `median ${median(times['the site'].map((r) => r.dialogShown)).toFixed(1)} ms after navigation`);
+  console.log(`  the site's first visit / the dialog alone: ${(paint('the site') / paint('the dialog alone')).toFixed(2)}; ` +
+    `repeat / first visit: ${(paint('the site, repeat visit') / paint('the site')).toFixed(2)}; ` +
+    `repeat visits served by the service worker: ${times['the site, repeat visit'].filter((r) => r.fromServiceWorker).length} of 9`);
+  console.log(`working dialog painted (the site):`.padEnd(50) + `median ${median(times['the site'].map((r) => r.dialogShown)).toFixed(1)} ms after navigation`);
+
+  const size = await firstVisitSize(server, served);
+  console.log(`a first visit loads, gzip -9: ${size.own} bytes in ${size.ownFiles} files for the page, ` +
+    `${size.all} bytes in ${size.allFiles} with the service worker's offline copy`);
+  if (process.env.SAMPLESIZE_BASELINE_SITE) {
+    const baseline = await startServer(process.env.SAMPLESIZE_BASELINE_SITE);
+    try {
+      const earlier = await firstVisitSize(baseline, process.env.SAMPLESIZE_BASELINE_SITE);
+      console.log(`  the earlier build in ${process.env.SAMPLESIZE_BASELINE_SITE}: ${earlier.own} bytes in ${earlier.ownFiles} files`);
+    } finally {
+      await baseline.close();
+    }
+  }
 
   const { page } = await openPage(chromium.browser, server.url);
   // calculate() in the page and the native CalculateSampleSize on the same inputs, in

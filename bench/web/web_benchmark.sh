@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The web edition beside the native build on this machine: the size of what the page
-# loads (gzip -9), the time to the dialog's first paint beside an empty page, calculate()
-# per call beside the native CalculateSampleSize, and batch rows per second in the page.
+# loads (gzip -9), the time to the first paint of a first visit beside an empty page and
+# the dialog alone and of a repeat visit from the service worker, calculate() per call
+# beside the native CalculateSampleSize, and batch rows per second in the page.
 #   bash bench/web/web_benchmark.sh [NATIVE_BUILD_DIR] [ROWS]
+# SAMPLESIZE_BASELINE_SITE=DIR adds what a first visit of an earlier build in DIR loads.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$(pwd)

@@ -220,7 +220,7 @@ TEST(DesignRun, EveryOptionIsInTheHelpTheManualPageAndTheReadme) {
   ASSERT_FALSE(readme.empty());
   std::vector<std::string> options = {"--batch", "--jobs", "--table", "--csv", "--grid", "--force", "--margin",
                                       "--population", "--prevalence", "--max-error", "--design-effect",
-                                      "--sample-size"};
+                                      "--sample-size", "--methods"};
   for (const calc::OptionInput& input : calc::kOptionInputs) options.emplace_back(input.option);
   for (const std::string& option : options) {
     SCOPED_TRACE(option);

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { site } from './support/environment.mjs';
-import { fixedCases, generatedCases, nativeBatch, nativeSingle } from './support/native.mjs';
+import { fixedCases, generatedCases, generatedRows, nativeBatch, nativeSingle } from './support/native.mjs';
 
 const { load } = await import(pathToFileURL(path.join(site(), 'samplesize.mjs')).href);
 const calculator = await load();
@@ -98,4 +98,54 @@ test('bad batch input: what the native program says, never silently wrong', () =
     assert.equal(end.exitCode, native.exitCode);
     assert.notEqual(end.exitCode, 0);
   }
+});
+
+test('openBatch() sessions are independent: several open at once, fed in turn, with batch() between', () => {
+  // Three inputs of their own, each fed in pieces of its own size, the feeds interleaved.
+  const inputs = [generatedCases(300), generatedRows(2000), Buffer.from('population,prevalence,max_error\n5000,2\n5488,20,2\n')];
+  const pieceSizes = [997, 4096, 5];
+  const expected = inputs.map((input) => nativeBatch(input));
+  const sessions = inputs.map(() => calculator.openBatch());
+  const csv = inputs.map(() => []);
+  const messages = inputs.map(() => '');
+  const at = inputs.map(() => 0);
+  while (at.some((offset, i) => offset < inputs[i].length)) {
+    for (let i = 0; i < inputs.length; i++) {
+      if (at[i] >= inputs[i].length) continue;
+      const out = sessions[i].feed(inputs[i].subarray(at[i], at[i] + pieceSizes[i]));
+      at[i] += pieceSizes[i];
+      csv[i].push(out.csv);
+      messages[i] += out.messages;
+    }
+    // batch() runs a session of its own, which leaves the open ones as they were.
+    assert.equal(calculator.batch('population,prevalence,max_error\n5000,2,0.5\n').csv,
+      'population,prevalence,max_error,sample_size,fault\n5000,2,0.5,1880,\n');
+  }
+  // Finished in another order than opened.
+  for (const i of [2, 0, 1]) {
+    const end = sessions[i].finish();
+    csv[i].push(end.csv);
+    assert.ok(Buffer.concat(csv[i]).equals(expected[i].csv), `session ${i}`);
+    assert.equal(messages[i] + end.messages, expected[i].messages.toString('utf8'), `session ${i}`);
+    assert.equal(end.exitCode, expected[i].exitCode, `session ${i}`);
+    assert.throws(() => sessions[i].feed('5000,2,0.5\n'), { message: 'The batch session has finished.' });
+    assert.throws(() => sessions[i].finish(), { message: 'The batch session has finished.' });
+  }
+  assert.deepEqual(expected.map((e) => e.exitCode), [1, 0, 1], 'the exit codes differ, so each is the session\'s own');
+});
+
+test('a batch session given up with close() ends without output and leaves the others', () => {
+  const kept = calculator.openBatch();
+  const dropped = calculator.openBatch();
+  dropped.feed('population,prevalence,max_error\n');
+  dropped.close();
+  dropped.close(); // a second close does nothing
+  assert.throws(() => dropped.feed('5000,2,0.5\n'), { message: 'The batch session has finished.' });
+  assert.throws(() => dropped.finish(), { message: 'The batch session has finished.' });
+  const input = Buffer.from('population,prevalence,max_error\n0,2,0.5\n');
+  const out = kept.feed(input);
+  const end = kept.finish();
+  const native = nativeBatch(input);
+  assert.ok(Buffer.concat([out.csv, end.csv]).equals(native.csv));
+  assert.equal(out.messages + end.messages, native.messages.toString('utf8'));
 });

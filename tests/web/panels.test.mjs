@@ -66,7 +66,8 @@ describe('the dialog\'s calculated event', () => {
 describe('each panel on its own root', () => {
   // [the panel's root, its module and class, its boxes set in a copy, what to read]
   const panels = [
-    ['Planning', './planning-panel.js', 'PlanningPanel', { ResponseRate: '80' }, '#PlanningTable tbody tr'],
+    ['Planning', './planning-table.js', 'PlanningTable', { ResponseRate: '80' }, '#PlanningTable tbody tr'],
+    ['Planning', './planning-plot.js', 'PlanningPlot', { ResponseRate: '80' }, '#PlanningPoints tbody tr'],
     ['Survey', './survey-panel.js', 'SurveyPanel', { SurveyIcc: '0.02', SurveyClusterSize: '20' }, '#SurveySizeTable tbody tr'],
   ];
   for (const [rootId, modulePath, className, boxes, rowsSelector] of panels) {

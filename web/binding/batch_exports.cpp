@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The command-line companion's batch mode as plain C functions: one session at a time,
-// fed the input in pieces through the exchange buffer; each answer leaves the CSV and
-// then the messages in the output area.
+// The command-line companion's batch mode as plain C functions: any number of sessions
+// open at once, each known by its handle and fed its input in pieces through the
+// exchange buffer; each answer leaves the CSV and then the messages in the output area.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "batch/batch_session.h"
@@ -12,8 +13,11 @@
 
 namespace {
 
-std::unique_ptr<calc::BatchSession> session;
-std::int32_t exitCode = 0;
+// The open sessions by handle. Handles are never reused, so that a handle kept after
+// its session ended can never reach another one.
+std::map<std::int32_t, std::unique_ptr<calc::BatchSession>> sessions;
+std::int32_t lastHandle = 0;
+std::int32_t lastExitCode = 0;
 
 // Leaves the CSV followed by the messages in the output area; returns the CSV's size.
 std::int32_t Answer(const std::string& csv, const std::string& messages) {
@@ -23,28 +27,45 @@ std::int32_t Answer(const std::string& csv, const std::string& messages) {
   return static_cast<std::int32_t>(csv.size());
 }
 
+calc::BatchSession* Find(std::int32_t handle) {
+  const auto found = sessions.find(handle);
+  return found == sessions.end() ? nullptr : found->second.get();
+}
+
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void samplesize_batch_open() {
-  session = std::make_unique<calc::BatchSession>();
-  exitCode = 0;
+// Opens a session; returns its handle (above 0).
+EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_batch_open() {
+  sessions.emplace(++lastHandle, std::make_unique<calc::BatchSession>());
+  return lastHandle;
 }
 
-// Feeds the first `size` bytes of the input area.
-EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_batch_feed(std::int32_t size) {
+// Feeds the first `size` bytes of the input area to the session; returns the CSV's
+// size of the answer, or -1 for a handle that is not open.
+EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_batch_feed(std::int32_t handle, std::int32_t size) {
+  calc::BatchSession* session = Find(handle);
+  if (!session) return -1;
   const calc::BatchText text = session->Feed(web::TheExchangeBuffer().InputText(0, static_cast<std::size_t>(size)));
   return Answer(text.csv, text.messages);
 }
 
-EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_batch_finish() {
+// Ends the session with the rest of its output; its exit code is then
+// samplesize_batch_exit_code(). -1 for a handle that is not open.
+EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_batch_finish(std::int32_t handle) {
+  calc::BatchSession* session = Find(handle);
+  if (!session) return -1;
   const calc::BatchResult result = session->Finish();
-  session.reset();
-  exitCode = result.exitCode;
+  sessions.erase(handle);
+  lastExitCode = result.exitCode;
   return Answer(result.csv, result.messages);
 }
 
-EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_batch_exit_code() { return exitCode; }
+// The exit code of the session finished last.
+EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_batch_exit_code() { return lastExitCode; }
+
+// Ends a session without its output (one given up); nothing for a handle not open.
+EMSCRIPTEN_KEEPALIVE void samplesize_batch_close(std::int32_t handle) { sessions.erase(handle); }
 
 }  // extern "C"

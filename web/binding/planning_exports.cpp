@@ -81,26 +81,28 @@ EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_table(std::int32_t population, std:
   return static_cast<std::int32_t>(numeric::kConfidenceLevels.size());
 }
 
-// Population, prevalence, design effect, confidence level and rounding in the input
-// area. The output area receives, for each maximum error from `fromTenths` to
-// `toTenths` tenths of a percent, its text, the sample size text and the fault text.
-// Returns the number of points, or -1 with the message about a bad level or rounding.
+// Population, prevalence, design effect, confidence level, rounding and response rate
+// (empty for none) in the input area. The output area receives, for each maximum error
+// from `fromTenths` to `toTenths` tenths of a percent, its text, the sample size text,
+// the number to invite (empty without a rate) and the fault text. Returns the number of
+// points, or -1 with the message about a bad level, rounding or rate.
 EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_error_curve(std::int32_t population, std::int32_t prevalence,
                                                          std::int32_t designEffect, std::int32_t confidence,
-                                                         std::int32_t rounding, std::int32_t fromTenths,
-                                                         std::int32_t toTenths) {
+                                                         std::int32_t rounding, std::int32_t responseRate,
+                                                         std::int32_t fromTenths, std::int32_t toTenths) {
   InputTexts input;
   const std::string_view populationText = input.Next(population);
   const std::string_view prevalenceText = input.Next(prevalence);
   const std::string_view designEffectText = input.Next(designEffect);
   const std::string_view confidenceText = input.Next(confidence);
   const std::string_view roundingText = input.Next(rounding);
+  const std::string_view rateText = input.Next(responseRate);
   calc::PlanningOptions options;
   if (const std::string problem = calc::ReadConfidence(confidenceText, options); !problem.empty()) {
     web::TheExchangeBuffer().Output() = problem;
     return -1;
   }
-  if (!ReadOptions(roundingText, nullptr, options)) return -1;
+  if (!ReadOptions(roundingText, &rateText, options)) return -1;
 
   std::string answer;
   std::int32_t points = 0;
@@ -110,6 +112,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_error_curve(std::int32_t population
         calc::CalculatePlanned({populationText, prevalenceText, errorText, designEffectText}, options);
     AppendField(answer, errorText);
     AppendField(answer, outcome.calculation.resultText);
+    AppendField(answer, outcome.invite);
     AppendField(answer, outcome.calculation.faultText);
   }
   web::TheExchangeBuffer().Output() = std::move(answer);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The survey designs as one plain C function: either calculation of the shared library,
-// its four texts and its option texts in, its added columns out, through the same
-// descriptions as samplesize-calc.
+// The survey designs as plain C functions: either calculation of the shared library, its
+// four texts and its option texts in, its added columns or its methods paragraph out,
+// through the same descriptions as samplesize-calc.
 #include <emscripten/emscripten.h>
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calc/calculation_description.h"
+#include "calc/methods_text.h"
 #include "calc/option_inputs.h"
 #include "exchange_buffer.h"
 
@@ -44,6 +45,32 @@ std::int32_t Refuse(std::string problem) {
   return -1;
 }
 
+// One calculation read from the input area and run.
+struct SurveyRun {
+  const calc::CalculationDescription* description = nullptr;
+  std::array<std::string_view, kFieldCount> fields;
+  calc::PlanningOptions options;
+  calc::CalculationInputs inputs;
+  calc::SurveyOutcome outcome;
+};
+
+// Reads the texts, checks the options and runs the calculation; on a value or a
+// combination that cannot be used, the message (an empty text otherwise).
+std::string Run(std::int32_t calculation, std::int32_t size, SurveyRun& run) {
+  run.description = calculation == 1 ? &calc::kMarginCalculation : &calc::kSampleSizeCalculation;
+  run.fields = Fields(size);
+  if (std::string problem = ReadOptions(run.fields, run.options); !problem.empty()) return problem;
+  const bool designEffectGiven = !run.fields[3].empty();
+  if (std::string problem = run.description->check(run.options, designEffectGiven, calc::InputNaming::kOptions);
+      !problem.empty()) {
+    return problem;
+  }
+  run.inputs = {run.fields[0], run.fields[1], run.fields[2], designEffectGiven ? run.fields[3] : calc::kDefaultDesignEffect};
+  run.description->run(run.inputs, run.options, run.outcome);
+  if (run.outcome.refused) return run.outcome.Cell(calc::Column::kFault);
+  return {};
+}
+
 }  // namespace
 
 extern "C" {
@@ -57,32 +84,36 @@ extern "C" {
 // ended by a NUL byte. Returns the number of columns, or -1 with the message of a value
 // or a combination that cannot be used.
 EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_survey(std::int32_t calculation, std::int32_t size) {
-  const calc::CalculationDescription& description =
-      calculation == 1 ? calc::kMarginCalculation : calc::kSampleSizeCalculation;
-  const auto fields = Fields(size);
-  calc::PlanningOptions options;
-  if (std::string problem = ReadOptions(fields, options); !problem.empty()) return Refuse(std::move(problem));
-  const bool designEffectGiven = !fields[3].empty();
-  if (std::string problem = description.check(options, designEffectGiven, calc::InputNaming::kOptions);
-      !problem.empty()) {
-    return Refuse(std::move(problem));
-  }
-  calc::SurveyOutcome outcome;
-  description.run({fields[0], fields[1], fields[2], designEffectGiven ? fields[3] : calc::kDefaultDesignEffect},
-                  options, outcome);
-  if (outcome.refused) return Refuse(outcome.Cell(calc::Column::kFault));
-
+  SurveyRun run;
+  if (std::string problem = Run(calculation, size, run); !problem.empty()) return Refuse(std::move(problem));
   std::string answer;
   std::int32_t columns = 0;
-  description.columns(options).ForEach([&](calc::Column column) {
+  run.description->columns(run.options).ForEach([&](calc::Column column) {
     answer += calc::ColumnName(column);
     answer += '\0';
-    answer += outcome.Cell(column);
+    answer += run.outcome.Cell(column);
     answer += '\0';
     ++columns;
   });
   web::TheExchangeBuffer().Output() = std::move(answer);
   return columns;
+}
+
+// The same calculation's methods paragraph, as samplesize-calc --methods prints it, in
+// the output area; returns its size, or -1 with the message as samplesize_survey.
+EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_methods(std::int32_t calculation, std::int32_t size) {
+  SurveyRun run;
+  if (std::string problem = Run(calculation, size, run); !problem.empty()) return Refuse(std::move(problem));
+  std::string& output = web::TheExchangeBuffer().Output();
+  output = calc::MethodsText(*run.description, run.inputs, run.options, run.outcome);
+  return static_cast<std::int32_t>(output.size());
+}
+
+// The calculator's name and version ("samplesize 1.0.0") in the output area.
+EMSCRIPTEN_KEEPALIVE std::int32_t samplesize_name_and_version() {
+  std::string& output = web::TheExchangeBuffer().Output();
+  output = calc::CalculatorNameAndVersion();
+  return static_cast<std::int32_t>(output.size());
 }
 
 // The confidence levels, lowest first, each ended by a NUL byte; returns their number.

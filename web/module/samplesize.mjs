@@ -6,19 +6,24 @@
 //   calculator.calculate('5000', '2', '0.5', '1.0');  // { sampleSize: '1880', fault: '' }
 //   calculator.stepUp('1.0');                          // '1.5'
 //   calculator.batch(csvText);                         // { csv, messages, exitCode }
-//   const session = calculator.openBatch();            // the same, in pieces of bytes:
-//   session.feed(bytes); ...; session.finish();        // { csv, messages } ... { csv, messages, exitCode }
+//   const session = calculator.openBatch();            // the same, in pieces of bytes, any
+//   session.feed(bytes); ...; session.finish();        // number at once: { csv, messages } ...
+//                                                      // { csv, messages, exitCode }; close() gives up
 //   calculator.table('10000000', '6', '5', '1.0', { round: 'up', responseRate: '80' });
 //     // [{ confidence: '80', sampleSize: '38', invite: '48', fault: '' }, ...] for the seven levels
 //   calculator.sampleSize('1e30', '20', '5', '', { round: 'up', icc: '0.02', clusterSize: '20' });
 //     // { computed_design_effect: '1.38', sample_size: '340', clusters_needed: '17', total: '340', fault: '' }
 //   calculator.marginOfError('5000', '2', '1880');     // { margin_of_error: '0.50', fault: '' }
+//   calculator.sampleSizeMethods('5000', '2', '0.5');  // 'The sample size was calculated for ...',
+//   calculator.marginOfErrorMethods(...);              // as samplesize-calc --methods [--margin]
+//   calculator.nameAndVersion;                         // 'samplesize 1.0.0'
 //   calculator.levels;                                 // ['80', '90', '95', '97', '99', '99.9', '99.99']
 //   calculator.defaultLevel;                           // '95', the level when none is given
-//   calculator.errorCurve('10000000', '6', '1.0', { confidence: '95' });
-//     // [{ maxError: '0.5', sampleSize: '...', fault: '' }, ... { maxError: '10.0', ... }]
-// table(), errorCurve(), sampleSize() and marginOfError() throw a RangeError with the
-// message for a bad value or a combination of options that does not go together.
+//   calculator.errorCurve('10000000', '6', '1.0', { confidence: '95', responseRate: '80' });
+//     // [{ maxError: '0.5', sampleSize: '...', invite: '...', fault: '' }, ... { maxError: '10.0', ... }]
+// table(), errorCurve(), sampleSize(), marginOfError() and the two methods throw a
+// RangeError with the message for a bad value or a combination of options that does not
+// go together.
 //
 // Every text and every answer comes from the compiled core; this file only moves texts
 // in and out of its memory (UTF-8, as the command-line companion reads its arguments).
@@ -155,12 +160,17 @@ function makeCalculator(core) {
   const SURVEY_OPTIONS = ['confidence', 'round', 'responseRate', 'error', 'method', 'icc', 'clusterSize',
     'clusterCv', 'clusters', 'decimals'];
 
-  // Either calculation of the core on its texts: the added columns, by their names.
-  function survey(calculation, texts, options) {
+  // Writes the texts and the options of either calculation of the core into the input
+  // area, NUL-separated; returns their size.
+  function writeSurvey(texts, options) {
     const fields = [...texts, ...SURVEY_OPTIONS.map((name) => options[name] ?? '')].map(String);
     if (fields.some((field) => field.includes('\0'))) throw new RangeError('A text holds a NUL character.');
-    const size = exchange.writeText(fields.join('\0'), 0);
-    const count = core._samplesize_survey(calculation, size);
+    return exchange.writeText(fields.join('\0'), 0);
+  }
+
+  // Either calculation of the core on its texts: the added columns, by their names.
+  function survey(calculation, texts, options) {
+    const count = core._samplesize_survey(calculation, writeSurvey(texts, options));
     const text = exchange.outputText();
     if (count < 0) throw new RangeError(text);
     const parts = text.split('\0');
@@ -169,11 +179,21 @@ function makeCalculator(core) {
     return columns;
   }
 
+  // Either calculation's methods paragraph, as samplesize-calc --methods prints it.
+  function methods(calculation, texts, options) {
+    const size = core._samplesize_methods(calculation, writeSurvey(texts, options));
+    const text = exchange.outputText();
+    if (size < 0) throw new RangeError(text);
+    return text;
+  }
+
   const levels = (() => {
     const count = core._samplesize_levels();
     return Object.freeze(exchange.outputText().split('\0').slice(0, count));
   })();
   const defaultLevel = levels[core._samplesize_default_level()];
+  const nameAndVersion = exchange.outputText(0, core._samplesize_name_and_version());
+  const sessions = new BatchSessions(core, exchange);
 
   return {
     // The confidence levels, lowest first ('80' ... '99.99').
@@ -182,6 +202,8 @@ function makeCalculator(core) {
     defaultLevel,
     // The maximum errors of errorCurve(), in tenths of a percent.
     errorCurveRange: CURVE,
+    // The calculator's name and version, as the methods paragraph names it.
+    nameAndVersion,
     // The sample size of a survey design, as samplesize-calc with the same options
     // gives it: { sample_size, fault, ... the design's columns }. designEffect '' is
     // none given (1.0, or the one computed from icc and clusterSize).
@@ -193,14 +215,24 @@ function makeCalculator(core) {
     marginOfError(population, prevalence, sampleSize, designEffect = '', options = {}) {
       return survey(1, [population, prevalence, sampleSize, designEffect], options);
     },
+    // The methods paragraph of the same calculations, as samplesize-calc --methods
+    // [--margin] prints it for the same texts and options.
+    sampleSizeMethods(population, prevalence, maxError, designEffect = '', options = {}) {
+      return methods(0, [population, prevalence, maxError, designEffect], options);
+    },
+    marginOfErrorMethods(population, prevalence, sampleSize, designEffect = '', options = {}) {
+      return methods(1, [population, prevalence, sampleSize, designEffect], options);
+    },
     table(population, prevalence, maxError, designEffect, { round = 'nearest', responseRate = '' } = {}) {
       const sizes = writeTexts([population, prevalence, maxError, designEffect, round, responseRate]);
       return records(core._samplesize_table(...sizes), 4, ['confidence', 'sampleSize', 'invite', 'fault']);
     },
-    // The maximum error from `from` to `to` tenths of a percent, in steps of a tenth.
-    errorCurve(population, prevalence, designEffect, { confidence = defaultLevel, round = 'nearest', from = CURVE.from, to = CURVE.to } = {}) {
-      const sizes = writeTexts([population, prevalence, designEffect, confidence, round]);
-      return records(core._samplesize_error_curve(...sizes, from, to), 3, ['maxError', 'sampleSize', 'fault']);
+    // The maximum error from `from` to `to` tenths of a percent, in steps of a tenth; with
+    // a response rate, the number to invite at each.
+    errorCurve(population, prevalence, designEffect,
+      { confidence = defaultLevel, round = 'nearest', responseRate = '', from = CURVE.from, to = CURVE.to } = {}) {
+      const sizes = writeTexts([population, prevalence, designEffect, confidence, round, responseRate]);
+      return records(core._samplesize_error_curve(...sizes, from, to), 4, ['maxError', 'sampleSize', 'invite', 'fault']);
     },
     calculate(population, prevalence, maxError, designEffect) {
       const a = exchange.writeText(String(population), 0);
@@ -214,9 +246,9 @@ function makeCalculator(core) {
     },
     stepUp: (text) => step(core._samplesize_step_up, text),
     stepDown: (text) => step(core._samplesize_step_down, text),
-    openBatch: () => openBatch(core, exchange),
+    openBatch: () => sessions.open(),
     batch(csvText) {
-      const session = openBatch(core, exchange);
+      const session = sessions.open();
       const bytes = encoder.encode(String(csvText));
       const csv = [];
       let messages = '';
@@ -245,30 +277,52 @@ function decodeAll(parts) {
   return text + streaming.decode();
 }
 
-// A batch session: feed(bytes) takes the input in pieces of any size, in order, and
+// The batch sessions of one core: each handle is its own session, and any number may be
+// open at once. feed(bytes) takes the input in pieces of any size, in order, and
 // returns the output of the rows complete so far ({ csv: bytes, messages: text });
-// finish() returns the rest and the exit code. One session at a time.
-function openBatch(core, exchange) {
-  core._samplesize_batch_open();
-  let open = true;
-  const answer = (csvSize) => {
-    const output = exchange.outputBytes();
-    return { csv: output.slice(0, csvSize), messages: decoder.decode(output.subarray(csvSize)) };
-  };
-  return {
-    feed(bytes) {
-      if (!open) throw new Error('The batch session has finished.');
-      const view = typeof bytes === 'string' ? encoder.encode(bytes) : bytes;
-      exchange.writeBytes(view);
-      return answer(core._samplesize_batch_feed(view.length));
-    },
-    finish() {
+// finish() returns the rest and the exit code; close() gives a session up. A session
+// dropped unfinished is closed when it is collected.
+class BatchSessions {
+  constructor(core, exchange) {
+    this.core = core;
+    this.exchange = exchange;
+    this.dropped = new FinalizationRegistry((handle) => core._samplesize_batch_close(handle));
+  }
+
+  open() {
+    const { core, exchange, dropped } = this;
+    const handle = core._samplesize_batch_open();
+    let open = true;
+    const answer = (csvSize) => {
+      const output = exchange.outputBytes();
+      return { csv: output.slice(0, csvSize), messages: decoder.decode(output.subarray(csvSize)) };
+    };
+    const end = () => {
       if (!open) throw new Error('The batch session has finished.');
       open = false;
-      const result = answer(core._samplesize_batch_finish());
-      return { ...result, exitCode: core._samplesize_batch_exit_code() };
-    },
-  };
+      dropped.unregister(session);
+    };
+    const session = {
+      feed(bytes) {
+        if (!open) throw new Error('The batch session has finished.');
+        const view = typeof bytes === 'string' ? encoder.encode(bytes) : bytes;
+        exchange.writeBytes(view);
+        return answer(core._samplesize_batch_feed(handle, view.length));
+      },
+      finish() {
+        end();
+        const result = answer(core._samplesize_batch_finish(handle));
+        return { ...result, exitCode: core._samplesize_batch_exit_code() };
+      },
+      close() {
+        if (!open) return;
+        end();
+        core._samplesize_batch_close(handle);
+      },
+    };
+    dropped.register(session, handle, session);
+    return session;
+  }
 }
 
 let loading = null;

@@ -4,17 +4,24 @@
 import { load } from './samplesize.mjs';
 import { SampleSizeDialog, bindDialogKeys } from './dialog.js';
 import { FaultBox } from './fault-box.js';
+import { fitDialogToWidth } from './fit-dialog.js';
+import { keepOffline } from './offline.js';
 import { programTitle } from './program-title.js';
 import { BatchPanel } from './batch-panel.js';
-import { PlanningPanel } from './planning-panel.js';
+import { MethodsPanel } from './methods-panel.js';
+import { PlanningPlot } from './planning-plot.js';
+import { PlanningTable } from './planning-table.js';
 import { SurveyPanel } from './survey-panel.js';
 
-// The panels under the dialog, each built on its own root element with the calculator
-// and the dialog, whose calculations it hears of (calculated-event.js).
+// The panels under the dialog, by name, each built on its root element with the
+// calculator and the dialog, whose calculations it hears of (calculated-event.js). The
+// planning table and plot share the planning section and its options.
 const PANELS = [
-  ['Planning', PlanningPanel],
-  ['Survey', SurveyPanel],
-  ['Batch', BatchPanel],
+  ['PlanningTable', 'Planning', PlanningTable],
+  ['PlanningPlot', 'Planning', PlanningPlot],
+  ['Methods', 'Methods', MethodsPanel],
+  ['Survey', 'Survey', SurveyPanel],
+  ['Batch', 'Batch', BatchPanel],
 ];
 
 const $ = (id) => document.getElementById(id);
@@ -48,16 +55,22 @@ async function start() {
   quit = makeQuit(dialog);
   $('CloseBox').addEventListener('click', () => dialog.BtnQuitClick());
   bindDialogKeys($('FrmSampleSize'));
-  const panels = Object.fromEntries(PANELS.map(([id, Panel]) => [id, new Panel($(id), { calculator, dialog })]));
+  const panels = Object.fromEntries(PANELS.map(([name, id, Panel]) => [name, new Panel($(id), { calculator, dialog })]));
+  $('Version').textContent = calculator.nameAndVersion;
   $('Loading').hidden = true;
   dialog.activate();
   // The frame that first paints the working dialog: what the page's benchmark times.
   requestAnimationFrame(() => performance.mark('samplesize-dialog-shown'));
   // For the page's own tests and for the curious.
   window.samplesizePanels = panels;
-  window.samplesizePlanning = panels.Planning;
+  window.samplesizePlanning = panels.PlanningPlot;
   window.samplesizeDialog = dialog;
 }
+
+// The dialog fits the screen, and the page is kept for offline use, before the core has
+// loaded.
+fitDialogToWidth($('Window'), document.querySelector('main'));
+keepOffline($('UpdateNotice'), $('BtnReloadNewVersion'));
 
 start().catch((error) => {
   const notice = $('Loading');

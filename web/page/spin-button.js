@@ -1,24 +1,27 @@
 // SPDX-License-Identifier: MIT
-// The design effect's arrows: two halves in a 20 x 26 control. The upper half takes rows
-// 0 to 12, the lower half rows 12 to 25; in row 12, which both cover, the mouse belongs
-// to the lower half.
+// The design effect's arrows: two halves in a 20 x 26 control. Each half takes presses in
+// its target (dialog.css): for a mouse its own box, the upper half rows 0 to 12 and the
+// lower half rows 12 to 25, and in row 12, which both cover, the press belongs to the
+// lower half; for a finger a larger target around each half.
 //
-// A left press on a half shows it pressed and keeps the pointer for it; releasing over
-// the half fires it once. While the press is held the half fires 400 ms after the press
+// A left press (or a touch) on a half shows it pressed and keeps the pointer for it;
+// releasing over the half fires it once. While the press is held the half fires 400 ms after the press
 // and every 100 ms after that, each time it is shown pressed (the pointer over it). A
 // double-click is two presses. Up and Down move the focus mark to their half and fire
 // it, space fires the half with the mark; each key-down fires once, repeats included.
 export const FIRST_REPEAT_MS = 400;
 export const REPEAT_MS = 100;
 
-const DESIGN_HEIGHT = 26;
-const LOWER_HALF_TOP = 12;
-
 export class SpinButton {
   // `clock` gives setTimeout/clearTimeout (the window's unless a test gives another).
   constructor(element, { onUp, onDown, clock = window }) {
     this.element = element;
     this.halves = { up: element.querySelector('.spin-up'), down: element.querySelector('.spin-down') };
+    // Where each half takes presses: its own box, then the parts of its target (a part not
+    // shown has an empty box); the lower half's first, so that where they overlap (row 12,
+    // and a finger's target beside the other half's box), a press belongs to it.
+    this.targets = ['down', 'up'].flatMap((half) => [this.halves[half], ...this.halves[half].querySelectorAll('.spin-target, .spin-reach')]
+      .map((part) => [half, part]));
     this.fire = { up: onUp, down: onDown };
     this.clock = clock;
     this.mark = 'up';
@@ -36,12 +39,13 @@ export class SpinButton {
     element.addEventListener('dblclick', (event) => event.preventDefault());
   }
 
-  // The half under a point of the viewport, or null outside the control.
+  // The half whose target holds a point of the viewport, or null outside both.
   halfAt(clientX, clientY) {
-    const box = this.element.getBoundingClientRect();
-    if (clientX < box.left || clientX >= box.right || clientY < box.top || clientY >= box.bottom) return null;
-    const row = Math.floor(((clientY - box.top) * DESIGN_HEIGHT) / box.height);
-    return row >= LOWER_HALF_TOP ? 'down' : 'up';
+    for (const [half, target] of this.targets) {
+      const box = target.getBoundingClientRect();
+      if (clientX >= box.left && clientX < box.right && clientY >= box.top && clientY < box.bottom) return half;
+    }
+    return null;
   }
 
   onPointerDown(event) {

@@ -29,6 +29,9 @@ struct CalculationDescription {
   std::string (*check)(const PlanningOptions& options, bool designEffectGiven, InputNaming naming);
   // Runs it on the four texts; `outcome` is cleared first.
   void (*run)(const CalculationInputs& texts, const PlanningOptions& options, SurveyOutcome& outcome);
+  // The paragraph of a methods section on what `run` gave, each sentence ended by a
+  // space, without the calculator's name (MethodsText in methods_text.h adds it).
+  std::string (*methods)(const CalculationInputs& texts, const PlanningOptions& options, const SurveyOutcome& outcome);
 };
 
 extern const CalculationDescription kSampleSizeCalculation;

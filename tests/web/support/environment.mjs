@@ -17,6 +17,7 @@ export const casesGenerator = () => required('SAMPLESIZE_CASES_GENERATOR');
 export const rowsGenerator = () => required('SAMPLESIZE_ROWS_GENERATOR');
 export const chromiumPath = () => process.env.CHROMIUM || '/usr/bin/chromium';
 export const screenshotPath = () => process.env.SAMPLESIZE_SCREENSHOT || '';
+export const phoneScreenshotPath = () => process.env.SAMPLESIZE_PHONE_SCREENSHOT || '';
 
 // Packages from the test tools' own node_modules folder.
 export function testTool(name) {

@@ -40,18 +40,33 @@ export function nativeSingle(texts) {
   return { sampleSize, fault: faultLine.replace(/^samplesize-calc: /, '') };
 }
 
-// `samplesize-calc --csv` on one survey calculation, with the module's options as its
-// flags (clusterSize is --cluster-size) and the design effect left out when empty:
+// `samplesize-calc --csv` on one survey calculation, with the module's options:
 // { status, columns (the row by its header's names), usage (the first line of a usage
 // error, without the program's name) }.
-export function nativeSurvey(calculation, [population, prevalence, third, designEffect], options = {}) {
+export function nativeSurvey(calculation, texts, options = {}) {
+  const run = spawnSync(nativeCalc(), ['--csv', ...surveyArguments(calculation, texts, options)], { encoding: 'utf8' });
+  const [columns = null] = namedRows(run.stdout);
+  return { status: run.status, columns, usage: usageProblem(run) };
+}
+
+// `samplesize-calc --methods` on the same: { status, paragraph (without its line break),
+// usage }.
+export function nativeMethods(calculation, texts, options = {}) {
+  const run = spawnSync(nativeCalc(), ['--methods', ...surveyArguments(calculation, texts, options)], { encoding: 'utf8' });
+  return { status: run.status, paragraph: run.stdout.replace(/\n$/, ''), usage: usageProblem(run) };
+}
+
+// The module's options as samplesize-calc's flags (clusterSize is --cluster-size),
+// then the texts, the design effect left out when empty.
+function surveyArguments(calculation, [population, prevalence, third, designEffect], options) {
   const flags = calculation === 'marginOfError' ? ['--margin'] : [];
   for (const [name, value] of Object.entries(options)) {
     flags.push(`--${name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`)}`, value);
   }
-  const texts = [population, prevalence, third, ...(designEffect === '' ? [] : [designEffect])];
-  const run = spawnSync(nativeCalc(), ['--csv', ...flags, '--', ...texts], { encoding: 'utf8' });
-  const [columns = null] = namedRows(run.stdout);
-  const usage = run.status === 64 ? run.stderr.split('\n')[0].replace(/^samplesize-calc: /, '') : '';
-  return { status: run.status, columns, usage };
+  return [...flags, '--', population, prevalence, third, ...(designEffect === '' ? [] : [designEffect])];
+}
+
+// The first line of a usage error, without the program's name; empty for any other run.
+function usageProblem(run) {
+  return run.status === 64 ? run.stderr.split('\n')[0].replace(/^samplesize-calc: /, '') : '';
 }

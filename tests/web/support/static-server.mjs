@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A static file server for the tests: the site under /app/ on a free local port, every
-// request recorded, so that a test sees any request the page makes outside its folder.
+// A static file server for the tests: the site under /app/ (or another path) on a free
+// local port, every request recorded, so that a test sees any request the page makes
+// outside its folder.
 import http from 'node:http';
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
@@ -17,17 +18,18 @@ const TYPES = {
   '.ttf': 'font/ttf',
   '.otf': 'font/otf',
   '.txt': 'text/plain; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export const APP_PATH = '/app/';
 
-export async function startServer(root) {
+export async function startServer(root, { appPath = APP_PATH } = {}) {
   const requests = [];
   const server = http.createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
     requests.push(url.pathname);
-    if (!url.pathname.startsWith(APP_PATH)) return notFound(response);
-    let file = path.join(root, decodeURIComponent(url.pathname.slice(APP_PATH.length)));
+    if (!url.pathname.startsWith(appPath)) return notFound(response);
+    let file = path.join(root, decodeURIComponent(url.pathname.slice(appPath.length)));
     if (!file.startsWith(root)) return notFound(response);
     try {
       if ((await stat(file)).isDirectory()) file = path.join(file, 'index.html');
@@ -40,12 +42,13 @@ export async function startServer(root) {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const origin = `http://127.0.0.1:${server.address().port}`;
-  return {
-    url: origin + APP_PATH,
-    origin,
-    requests,
-    close: () => new Promise((resolve) => server.close(resolve)),
-  };
+  // Ends the server and the connections the browser keeps open, so that nothing more is
+  // served.
+  const close = () => new Promise((resolve) => {
+    server.close(resolve);
+    server.closeAllConnections();
+  });
+  return { url: origin + appPath, origin, requests, close };
 }
 
 function notFound(response) {

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The planning panel under the dialog: for the texts of the dialog's last Calculate, the
-// sample size at each confidence level (and the number to invite at a response rate),
-// and the sample size along the maximum error, plotted. Every number comes from the core.
+// The planning plot under the dialog: for the texts of the dialog's last Calculate, the
+// sample size along the maximum error at the planning options' level and rounding, with
+// the dialog's maximum error marked, its points listed as its text alternative, and a
+// PNG to save. It takes its box's width and follows it. Every number comes from the core.
 import uPlot from './uplot/uPlot.esm.js';
 import { onCalculated } from './calculated-event.js';
-import { fillLevelOptions } from './level-options.js';
+import { PlanningOptions } from './planning-options.js';
 
 const MARK_COLOUR = '#b00020';
-const PLOT_SIZE = { width: 600, height: 280 };
+const PLOT_HEIGHT = 280;
 
 const cell = (tag, text) => {
   const element = document.createElement(tag);
@@ -18,36 +19,24 @@ const cell = (tag, text) => {
 // "ERROR" and faults leave gaps in the plot.
 const plotted = (sampleSize) => (/^[0-9]+$/.test(sampleSize) ? Number(sampleSize) : null);
 
-export class PlanningPanel {
+export class PlanningPlot {
   // Follows `dialog`'s calculations; looks up its elements inside `root` only.
   constructor(root, { calculator, dialog }) {
-    this.root = root;
     this.calculator = calculator;
     const $ = (id) => root.querySelector(`#${id}`);
-    this.rate = $('ResponseRate');
-    this.level = $('PlotConfidence');
-    this.message = $('PlanningMessage');
-    this.table = $('PlanningTable');
-    this.inviteHeading = $('PlanningInviteHeading');
-    this.plotHolder = $('PlanningPlot');
+    this.options = new PlanningOptions(root, calculator);
+    this.holder = $('PlanningPlot');
     this.description = $('PlanningPlotDescription');
     this.points = $('PlanningPoints');
+    this.inviteHeading = $('PlanningPointsInviteHeading');
     this.save = $('SavePlot');
     this.texts = null;
     this.plot = null;
     this.mark = null;
-    fillLevelOptions(this.level, calculator);
     onCalculated(dialog, ({ texts }) => this.update(texts));
-    for (const control of [this.rate, this.level, ...root.querySelectorAll('input[name="Rounding"]')]) {
-      control.addEventListener('change', () => this.refresh());
-    }
+    this.options.onChange(() => this.refresh());
     this.save.addEventListener('click', () => this.savePng());
-    // Enter in the rate's box would submit the options' form and reload the page.
-    root.querySelector('form').addEventListener('submit', (event) => event.preventDefault());
-  }
-
-  get rounding() {
-    return this.root.querySelector('input[name="Rounding"]:checked').value;
+    new ResizeObserver(() => this.fit()).observe(this.holder);
   }
 
   // Takes the texts of the dialog's calculation.
@@ -59,53 +48,30 @@ export class PlanningPanel {
   refresh() {
     if (!this.texts) return;
     const { population, prevalence, maxError, designEffect } = this.texts;
-    let rows;
+    const { level, rounding, responseRate } = this.options;
+    let curve;
     try {
-      rows = this.calculator.table(population, prevalence, maxError, designEffect, {
-        round: this.rounding,
-        responseRate: this.rate.value,
-      });
+      curve = this.calculator.errorCurve(population, prevalence, designEffect, { confidence: level, round: rounding, responseRate });
     } catch (error) {
+      // A bad option: the planning table says which; no plot could be taken for its answer.
       if (!(error instanceof RangeError)) throw error;
-      this.showProblem(`Nothing computed: the ${error.message}.`);
+      this.clearPlot();
       return;
     }
-    this.message.hidden = true;
-    this.message.textContent = '';
-    this.root.dataset.state = 'computed';
-    this.fillTable(rows, this.rate.value !== '');
-    const curve = this.calculator.errorCurve(population, prevalence, designEffect, {
-      confidence: this.level.value,
-      round: this.rounding,
-    });
-    const atLevel = rows.find((row) => row.confidence === this.level.value);
-    this.drawPlot(curve, maxError, atLevel);
+    // The mark: the dialog's own maximum error, at the same level and rounding.
+    const { sample_size: atError } = this.calculator.sampleSize(population, prevalence, maxError, designEffect,
+      { confidence: level, round: rounding });
+    this.drawPlot(curve, maxError, atError);
+    this.fillPoints(curve, responseRate !== '');
   }
 
-  // A bad value: its message, and no table or plot that could be taken for its answer.
-  showProblem(text) {
-    this.root.dataset.state = 'problem';
-    this.message.textContent = text;
-    this.message.hidden = false;
-    this.table.tBodies[0].replaceChildren();
-    this.table.hidden = true;
-    this.clearPlot();
+  size() {
+    return { width: Math.floor(this.holder.clientWidth), height: PLOT_HEIGHT };
   }
 
-  fillTable(rows, invite) {
-    this.inviteHeading.hidden = !invite;
-    const body = this.table.tBodies[0];
-    body.replaceChildren(
-      ...rows.map((row) => {
-        const tr = document.createElement('tr');
-        tr.append(cell('th', row.confidence), cell('td', row.sampleSize));
-        if (invite) tr.append(cell('td', row.invite));
-        tr.append(cell('td', row.fault));
-        tr.firstChild.scope = 'row';
-        return tr;
-      }),
-    );
-    this.table.hidden = false;
+  // The holder's width changed: the plot follows it.
+  fit() {
+    if (this.plot && this.plot.width !== this.size().width) this.plot.setSize(this.size());
   }
 
   clearPlot() {
@@ -117,18 +83,19 @@ export class PlanningPanel {
     this.save.disabled = true;
   }
 
-  drawPlot(curve, maxError, atLevel) {
+  drawPlot(curve, maxError, markSampleSize) {
     this.clearPlot();
+    const level = this.options.level;
     const xs = curve.map((point) => Number(point.maxError));
     const ys = curve.map((point) => plotted(point.sampleSize));
     const markX = Number(maxError);
-    const markY = atLevel ? plotted(atLevel.sampleSize) : null;
+    const markY = plotted(markSampleSize);
     const marked = markY !== null && markX >= xs[0] && markX <= xs[xs.length - 1];
     const panel = this;
     this.plot = new uPlot(
       {
-        ...PLOT_SIZE,
-        title: `Sample size at ${this.level.value} % confidence`,
+        ...this.size(),
+        title: `Sample size at ${level} % confidence`,
         legend: { show: false },
         cursor: { show: false },
         scales: { x: { time: false } },
@@ -148,17 +115,15 @@ export class PlanningPanel {
         },
       },
       [xs, ys],
-      this.plotHolder,
+      this.holder,
     );
-    const canvas = this.plotHolder.querySelector('canvas');
-    canvas.setAttribute('aria-hidden', 'true');
-    this.fillPoints(curve);
+    this.holder.querySelector('canvas').setAttribute('aria-hidden', 'true');
     const last = curve[curve.length - 1];
     this.description.textContent =
-      `The sample size at ${this.level.value} % confidence for maximum errors from ${curve[0].maxError} to ` +
+      `The sample size at ${level} % confidence for maximum errors from ${curve[0].maxError} to ` +
       `${last.maxError} %, in steps of 0.1 (the points are listed below the plot). ` +
       (marked
-        ? `The dialog's maximum error, ${maxError} %, is marked: sample size ${atLevel.sampleSize}.`
+        ? `The dialog's maximum error, ${maxError} %, is marked: sample size ${markSampleSize}.`
         : `The dialog's maximum error, ${maxError}, has no point on the plot.`);
     this.save.disabled = false;
   }
@@ -185,11 +150,13 @@ export class PlanningPanel {
     this.mark = { left, top, maxError: x, sampleSize: y };
   }
 
-  fillPoints(curve) {
+  fillPoints(curve, invite) {
+    this.inviteHeading.hidden = !invite;
     this.points.tBodies[0].replaceChildren(
       ...curve.map((point) => {
         const tr = document.createElement('tr');
         tr.append(cell('th', point.maxError), cell('td', point.sampleSize || point.fault));
+        if (invite) tr.append(cell('td', point.invite));
         tr.firstChild.scope = 'row';
         return tr;
       }),
@@ -197,7 +164,7 @@ export class PlanningPanel {
   }
 
   savePng() {
-    const canvas = this.plotHolder.querySelector('canvas');
+    const canvas = this.holder.querySelector('canvas');
     if (!canvas) return;
     canvas.toBlob((blob) => {
       const link = document.createElement('a');
