@@ -39,8 +39,7 @@ function nativeCalculation() {
 
 function dialogOnly(html) {
   const cuts = [
-    /<section id="\w+" class="panel\b.*?<\/section>/gs, /<dialog.*?<\/dialog>/s,
-    /<link rel="modulepreload".*?>\n/g, /<link rel="preload" href="samplesize-core.wasm".*?>\n/, /<script.*?<\/script>\n/,
+    /<section id="\w+" class="panel\b.*?<\/section>/gs, /<dialog.*?<\/dialog>/s, /<script.*?<\/script>\n/,
   ];
   for (const cut of cuts) {
     if (!cut.test(html)) throw new Error(`the page has changed: ${cut} finds nothing in index.html`);
