@@ -89,11 +89,13 @@ endif()
 list(JOIN site_files "\n" site_files_text)
 file(CONFIGURE OUTPUT ${site_list} CONTENT "${site_files_text}\n" @ONLY)
 
-# The service worker, last: its list and content hash of every other file of the folder.
+# The service worker, last: its list and content hash of every other file of the folder,
+# written again whenever one of them changes or the set of them does.
 add_custom_command(OUTPUT ${web_site}/service-worker.js
   COMMAND ${CMAKE_COMMAND} -E copy ${offline_dir}/service-worker.js ${web_site}/service-worker.js
   COMMAND ${NODE} ${offline_dir}/write-offline-list.mjs ${web_site}
-  DEPENDS ${offline_dir}/service-worker.js ${offline_dir}/write-offline-list.mjs ${site_outputs} samplesize_core
+  DEPENDS ${offline_dir}/service-worker.js ${offline_dir}/write-offline-list.mjs ${site_outputs} ${site_list}
+          samplesize_core
   VERBATIM)
 
 add_custom_target(site ALL DEPENDS ${site_outputs} ${web_site}/service-worker.js samplesize_core)

@@ -16,6 +16,8 @@ import { generatedRows } from '../../tests/web/support/native.mjs';
 import { startServer } from '../../tests/web/support/static-server.mjs';
 
 const rows = Number(process.env.SAMPLESIZE_BENCH_ROWS || 1000000);
+// Rounds of the paint times, each page once in every round.
+const rounds = Number(process.env.SAMPLESIZE_BENCH_ROUNDS || 15);
 // The site beside two pages for comparison, from the same server: an empty page, and the
 // site's own page with only the dialog (every panel section, the fault box and the
 // scripts removed), which shows what the dialog's controls, styles and fonts alone cost
@@ -37,8 +39,7 @@ function nativeCalculation() {
 
 function dialogOnly(html) {
   const cuts = [
-    /<section id="\w+" class="panel\b.*?<\/section>/gs, /<dialog.*?<\/dialog>/s,
-    /<link rel="modulepreload".*?>\n/g, /<link rel="preload" href="samplesize-core.wasm".*?>\n/, /<script.*?<\/script>\n/,
+    /<section id="\w+" class="panel\b.*?<\/section>/gs, /<dialog.*?<\/dialog>/s, /<script.*?<\/script>\n/,
   ];
   for (const cut of cuts) {
     if (!cut.test(html)) throw new Error(`the page has changed: ${cut} finds nothing in index.html`);
@@ -120,12 +121,17 @@ async function firstVisitSize(server, folder) {
 }
 
 try {
-  // Taken in turn, so that the machine's changing load falls on all of them alike.
+  // Taken in turn, the order turned by one each round, so that the machine's changing
+  // load falls on all of them alike and none always follows another.
   const pages = { 'empty page': 'reference-empty.html', 'the dialog alone': 'reference-dialog.html', 'the site': '' };
-  const times = Object.fromEntries([...Object.keys(pages), 'the site, repeat visit'].map((name) => [name, []]));
-  for (let round = 0; round < 9; round++) {
-    for (const [name, file] of Object.entries(pages)) times[name].push(await firstVisit(server.url + file));
-    times['the site, repeat visit'].push(await repeatVisit(server.url));
+  const visits = [
+    ...Object.entries(pages).map(([name, file]) => [name, () => firstVisit(server.url + file)]),
+    ['the site, repeat visit', () => repeatVisit(server.url)],
+  ];
+  const times = Object.fromEntries(visits.map(([name]) => [name, []]));
+  for (let round = 0; round < rounds; round++) {
+    const turned = [...visits.slice(round % visits.length), ...visits.slice(0, round % visits.length)];
+    for (const [name, visit] of turned) times[name].push(await visit());
   }
   const paint = (name) => median(times[name].map((r) => r.firstContentfulPaint));
   for (const name of Object.keys(times)) {
@@ -133,7 +139,7 @@ try {
   }
   console.log(`  the site's first visit / the dialog alone: ${(paint('the site') / paint('the dialog alone')).toFixed(2)}; ` +
     `repeat / first visit: ${(paint('the site, repeat visit') / paint('the site')).toFixed(2)}; ` +
-    `repeat visits served by the service worker: ${times['the site, repeat visit'].filter((r) => r.fromServiceWorker).length} of 9`);
+    `repeat visits served by the service worker: ${times['the site, repeat visit'].filter((r) => r.fromServiceWorker).length} of ${rounds}`);
   console.log(`working dialog painted (the site):`.padEnd(50) + `median ${median(times['the site'].map((r) => r.dialogShown)).toFixed(1)} ms after navigation`);
 
   const size = await firstVisitSize(server, served);

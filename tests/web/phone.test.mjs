@@ -263,9 +263,12 @@ for (const size of PHONES) {
 test('nothing drawn moves for a finger: the dialog is the same picture with touch on and off', async () => {
   const { page } = await openPage(served.chromium.browser, served.server.url, { viewport: { width: 390, height: 844, deviceScaleFactor: 3 } });
   const picture = async (hasTouch) => {
+    // A change of touch reloads the page: the dialog is waited for.
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch });
+    await page.waitForFunction(() => window.samplesizeDialog !== undefined);
     await settle(page);
-    await page.evaluate(() => document.activeElement.blur());
+    // The focus as the dialog starts, its text selected (so no caret blinks).
+    await page.evaluate(() => window.samplesizeDialog.activate());
     return { coarse: await page.evaluate(() => matchMedia('(pointer: coarse)').matches), png: await (await page.$('#Window')).screenshot() };
   };
   const fine = await picture(false);

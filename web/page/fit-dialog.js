@@ -20,7 +20,7 @@ export function fitDialogToWidth(dialogWindow, container) {
     const available = container.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
     let scale = Math.floor(Math.min(1, available / designWidth) / STEP) * STEP;
     apply(scale);
-    while (scale < 1 && dialogWindow.getBoundingClientRect().width > available) apply((scale -= STEP));
+    while (scale > STEP && scale < 1 && dialogWindow.getBoundingClientRect().width > available) apply((scale -= STEP));
   };
   fit();
   new ResizeObserver(fit).observe(container);

@@ -1,28 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Starts the page: loads the core, builds the dialog and the panels under it, and gives
-// the focus to the first input.
+// Starts the page: once it has first been painted, loads the core and the panels, builds
+// the dialog and the panels under it (panels.js), and gives the focus to the first input.
 import { load } from './samplesize.mjs';
 import { SampleSizeDialog, bindDialogKeys } from './dialog.js';
 import { FaultBox } from './fault-box.js';
 import { fitDialogToWidth } from './fit-dialog.js';
 import { keepOffline } from './offline.js';
 import { programTitle } from './program-title.js';
-import { BatchPanel } from './batch-panel.js';
-import { MethodsPanel } from './methods-panel.js';
-import { PlanningPlot } from './planning-plot.js';
-import { PlanningTable } from './planning-table.js';
-import { SurveyPanel } from './survey-panel.js';
-
-// The panels under the dialog, by name, each built on its root element with the
-// calculator and the dialog, whose calculations it hears of (calculated-event.js). The
-// planning table and plot share the planning section and its options.
-const PANELS = [
-  ['PlanningTable', 'Planning', PlanningTable],
-  ['PlanningPlot', 'Planning', PlanningPlot],
-  ['Methods', 'Methods', MethodsPanel],
-  ['Survey', 'Survey', SurveyPanel],
-  ['Batch', 'Batch', BatchPanel],
-];
 
 const $ = (id) => document.getElementById(id);
 
@@ -47,8 +31,15 @@ function makeQuit(dialog) {
   };
 }
 
+// Once the fonts are in and the frame after them has been drawn: the page's first paint,
+// which waits for the dialog's styles and fonts alone, shares the processor with no
+// compilation of the core or of the panels' modules. The dialog is built only once both
+// are there, so no panel misses a Calculate.
+const painted = () => document.fonts.ready.then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+
 async function start() {
-  const calculator = await load();
+  await painted();
+  const [calculator, { PANELS }] = await Promise.all([load(), import('./panels.js')]);
   const faultBox = new FaultBox($('FaultBox'), programTitle(new URL('samplesize.mjs', import.meta.url).pathname));
   let quit = () => {};
   const dialog = new SampleSizeDialog($('FrmSampleSize'), { calculator, faultBox, quit: () => quit() });
@@ -67,10 +58,12 @@ async function start() {
   window.samplesizeDialog = dialog;
 }
 
-// The dialog fits the screen, and the page is kept for offline use, before the core has
-// loaded.
+// The dialog fits the screen before the core has loaded. The page is kept for offline use
+// once everything it loads has come: the service worker's copy of the folder then
+// competes with none of it.
 fitDialogToWidth($('Window'), document.querySelector('main'));
-keepOffline($('UpdateNotice'), $('BtnReloadNewVersion'));
+if (document.readyState === 'complete') keepOffline($('UpdateNotice'), $('BtnReloadNewVersion'));
+else window.addEventListener('load', () => keepOffline($('UpdateNotice'), $('BtnReloadNewVersion')), { once: true });
 
 start().catch((error) => {
   const notice = $('Loading');
