@@ -48,10 +48,7 @@ int Run(const cli::Arguments& arguments) {
     case Mode::kUsageError:
       break;
   }
-  Print(calc::MessageLine(arguments.problem), stderr);
-  Print(cli::UsageText(), stderr);
-  Print("Try 'samplesize-calc --help' for more information.\n", stderr);
-  return calc::kExitUsage;
+  return cli::ReportUsageError(arguments.problem, stderr);
 }
 
 }  // namespace
