@@ -32,9 +32,17 @@ U128 QuotientWithRemainderBits(std::uint64_t dividend, std::uint64_t divisor) {
   return (quotient << 2) | remainderBits;
 }
 
+Extended DivideUnpacked(internal::Unpacked x, internal::Unpacked y) {
+  // The quotient of the significands scaled by 2^64, times 4 for the remainder bits.
+  const U128 quotient = QuotientWithRemainderBits(x.significand, y.significand);
+  return internal::RoundAndPack(x.negative != y.negative, x.exponent - y.exponent + Extended::kBias + 127 - 66,
+                                quotient);
+}
+
 }  // namespace
 
 Extended Divide(Extended a, Extended b) {
+  if (internal::BothNormal(a, b)) return DivideUnpacked(internal::UnpackNormal(a), internal::UnpackNormal(b));
   const internal::OperandClasses classes = internal::ClassifyOperands(a, b);
   if (const auto nan = internal::NaNOperandResult(a, b, classes)) return *nan;
   const auto [ca, cb] = classes;
@@ -50,11 +58,7 @@ Extended Divide(Extended a, Extended b) {
   }
   if (ca == OperandClass::Zero) return Extended::Zero(negative);
 
-  const internal::Unpacked x = internal::Unpack(a);
-  const internal::Unpacked y = internal::Unpack(b);
-  // The quotient of the significands scaled by 2^64, times 4 for the remainder bits.
-  const U128 quotient = QuotientWithRemainderBits(x.significand, y.significand);
-  return internal::RoundAndPack(negative, x.exponent - y.exponent + Extended::kBias + 127 - 66, quotient);
+  return DivideUnpacked(internal::Unpack(a), internal::Unpack(b));
 }
 
 }  // namespace numeric

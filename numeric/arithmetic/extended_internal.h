@@ -79,17 +79,24 @@ inline Unpacked Unpack(Extended x) {
   return {x.IsNegative(), exponent, significand};
 }
 
+// A normal number: exponent 1 to 32766 and the integer bit set. Nearly every operand
+// is one, and for two of them an operation needs no classification and no unpacking.
+inline bool IsNormal(Extended x) {
+  const auto exponentLessOne = static_cast<std::uint16_t>(x.BiasedExponent() - 1);
+  return exponentLessOne < Extended::kMaxExponent - 1 && (x.Significand() & Extended::kIntegerBit) != 0;
+}
+
+inline bool BothNormal(Extended a, Extended b) { return IsNormal(a) & IsNormal(b); }
+
+// A normal number as Unpack gives it, without the search for its top bit.
+inline Unpacked UnpackNormal(Extended x) {
+  return {x.IsNegative(), static_cast<std::int32_t>(x.BiasedExponent()), x.Significand()};
+}
+
 [[noreturn]] void RaiseOverflow();
 
-// Rounds significand × 2^(exponent − 16383 − 127) (significand nonzero, any width up
-// to 128 bits, bits below the last one standing for a sticky remainder) to 64 bits,
-// nearest with ties to even, with gradual underflow. EOverflow beyond the range.
-// Inline: every operation ends here.
-inline Extended RoundAndPack(bool negative, std::int32_t exponent, wide::U128 significand) {
-  const int shift = wide::CountLeadingZeros(significand);
-  significand <<= shift;
-  exponent -= shift;
-
+// The rounding of a significand whose top bit (bit 127) is set; see RoundAndPack.
+inline Extended RoundNormalisedAndPack(bool negative, std::int32_t exponent, wide::U128 significand) {
   const bool tiny = exponent <= 0;
   if (tiny) {
     // Denormalise to the exponent of the smallest normal; gradual underflow, no fault.
@@ -115,6 +122,15 @@ inline Extended RoundAndPack(bool negative, std::int32_t exponent, wide::U128 si
   }
   if (exponent >= Extended::kMaxExponent) RaiseOverflow();
   return Extended::FromFields(negative, static_cast<std::uint16_t>(exponent), kept);
+}
+
+// Rounds significand × 2^(exponent − 16383 − 127) (significand nonzero, any width up
+// to 128 bits, bits below the last one standing for a sticky remainder) to 64 bits,
+// nearest with ties to even, with gradual underflow. EOverflow beyond the range.
+// Inline: every operation ends here.
+inline Extended RoundAndPack(bool negative, std::int32_t exponent, wide::U128 significand) {
+  const int shift = wide::CountLeadingZeros(significand);
+  return RoundNormalisedAndPack(negative, exponent - shift, significand << shift);
 }
 
 // Re-encodes a finite value in the form the unit would produce (a zero exponent with

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "numeric/sample_size_formula.h"
 
-#include <array>
-
 #include "numeric/round_to_integer.h"
+#include "numeric/small_integers.h"
 
 namespace numeric {
 
 namespace {
 
-// 100, held as a single-precision constant (exact).
-Extended Hundred() {
-  static const Extended hundred = Extended::FromSingleBits(0x42C80000);
-  return hundred;
-}
+constexpr Extended kHundred = SmallIntegerValue(100);
 
 // The steps up to the store of n, inlined into both public forms so that the dialog's
 // calculation pays no call for the factor it shares with the planning calculation.
@@ -23,29 +18,27 @@ inline SampleSizeSteps EvaluateUpToTheStore(const SampleSizeInputs& inputs, Exte
   const Extended maximumError = ToExtended(inputs.maximumError);
   const Extended designEffect = ToExtended(inputs.designEffect);
 
-  SampleSizeSteps steps;
-  steps.complement = ToSixByteReal(Hundred() - prevalence);
-  steps.t1 = prevalence * confidenceFactor;
-  steps.t2 = ToExtended(steps.complement) * steps.t1;
-  steps.t3 = designEffect * steps.t2;
-  steps.numerator = ToSixByteReal(steps.t3);
-  const Extended numerator = ToExtended(steps.numerator);
-  steps.e2 = maximumError * maximumError;
-  steps.r = numerator / population;
-  steps.s = steps.r + steps.e2;
-  steps.q = numerator / steps.s;
-  steps.n = ToSixByteReal(steps.q);
-  return steps;
+  // Formed in locals and gathered at the end, so that the steps are written once.
+  const SixByteReal complement = ToSixByteReal(kHundred - prevalence);
+  const Extended t1 = prevalence * confidenceFactor;
+  const Extended t2 = ToExtended(complement) * t1;
+  const Extended t3 = designEffect * t2;
+  const SixByteReal numerator = ToSixByteReal(t3);
+  const Extended x = ToExtended(numerator);
+  const Extended e2 = maximumError * maximumError;
+  const Extended r = x / population;
+  const Extended s = r + e2;
+  const Extended q = x / s;
+  return SampleSizeSteps{.complement = complement, .t1 = t1, .t2 = t2, .t3 = t3, .numerator = numerator,
+                         .e2 = e2, .r = r, .s = s, .q = q, .n = ToSixByteReal(q), .i = 0};
 }
 
 
 }  // namespace
 
 Extended ConfidenceFactor() {
-  // Least significant byte first: significand F5DCC63F141205BC, sign and exponent 4000.
-  static const Extended c =
-      Extended::FromBytes(std::array<std::uint8_t, 10>{0xBC, 0x05, 0x12, 0x14, 0x3F, 0xC6, 0xDC, 0xF5, 0x00, 0x40});
-  return c;
+  // Significand F5DCC63F141205BC, sign and exponent 4000.
+  return Extended::FromFields(false, 0x4000, 0xF5DCC63F141205BCULL);
 }
 
 SampleSizeSteps EvaluateSampleSize(const SampleSizeInputs& inputs) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "numeric/scale_by_power_of_ten.h"
 #include "numeric/small_integers.h"
@@ -27,6 +28,11 @@ constexpr std::int64_t kExponentCap = 100'000'000'000'000'000;
 
 constexpr std::uint64_t kMaxWhole = std::numeric_limits<std::uint64_t>::max();
 
+// Whether whole × 10 + digit stays within 64 bits, without a division per digit.
+bool StaysWhole(std::uint64_t whole, unsigned digit) {
+  return whole < kMaxWhole / 10 || (whole == kMaxWhole / 10 && digit <= kMaxWhole % 10);
+}
+
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 unsigned DigitOf(char ch) { return static_cast<unsigned>(ch - '0'); }
 
@@ -42,9 +48,37 @@ std::int32_t ClampToInt32(std::int64_t n) {
   return static_cast<std::int32_t>(n);
 }
 
+// The form nearly every typed number has: digits with at most one point, nothing
+// else, and at most 19 digits, so that the whole of them stays within 64 bits. It is
+// read straight; the full grammar below gives the same value for it. Empty for any
+// other text.
+constexpr std::size_t kMaxPlainDigits = 19;
+
+std::optional<ParsedDecimal> ParsePlainDecimal(std::string_view text) {
+  if (text.empty() || text.size() > kMaxPlainDigits + 1) return std::nullopt;
+  std::uint64_t whole = 0;
+  std::size_t pointAt = text.size();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned digit = DigitOf(text[i]);
+    if (digit < 10) {
+      whole = whole * 10 + digit;
+    } else if (text[i] == '.' && pointAt == text.size()) {
+      pointAt = i;
+    } else {
+      return std::nullopt;
+    }
+  }
+  const bool hasPoint = pointAt != text.size();
+  const std::size_t digits = text.size() - (hasPoint ? 1 : 0);
+  if (digits == 0 || digits > kMaxPlainDigits) return std::nullopt;
+  const auto fractionDigits = static_cast<std::int32_t>(hasPoint ? text.size() - 1 - pointAt : 0);
+  return ParsedDecimal{ScaleByPowerOfTen(SmallIntegerValue(whole), -fractionDigits), 0};
+}
+
 }  // namespace
 
 ParsedDecimal ParseDecimal(std::string_view text) {
+  if (const auto plain = ParsePlainDecimal(text)) return *plain;
   const std::size_t length = text.size();
   std::size_t i = 0;
   // The mantissa digits gather in `whole`, exactly, while the value stays below 2^64:
@@ -68,7 +102,7 @@ ParsedDecimal ParseDecimal(std::string_view text) {
   for (; i < length; ++i) {
     if (IsDigit(text[i])) {
       const unsigned digit = DigitOf(text[i]);
-      if (inWhole && whole <= (kMaxWhole - digit) / 10) {
+      if (inWhole && StaysWhole(whole, digit)) {
         whole = whole * 10 + digit;
       } else {
         if (inWhole) accumulator = SmallIntegerValue(whole);
