@@ -21,7 +21,6 @@ function(samplesize_numeric_core suffix)
     extended_square_root.cpp
     extended_compare.cpp
     six_byte_real.cpp
-    round_magnitude_to_integer.cpp
     round_to_integer.cpp
     round_up_to_integer.cpp
   )

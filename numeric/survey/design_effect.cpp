@@ -33,7 +33,8 @@ std::string StepDesignEffectDown(std::string_view text) {
 }
 
 std::string FormatDesignEffect(Extended value) {
-  return LimitLength(FormatScientific(value), 4).substr(1, 3);
+  const std::string scientific = FormatScientific(value);
+  return std::string(LimitLength(scientific, 4).substr(1, 3));
 }
 
 }  // namespace numeric

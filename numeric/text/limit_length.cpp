@@ -3,8 +3,8 @@
 
 namespace numeric {
 
-std::string LimitLength(std::string_view text, std::size_t maxLength) {
-  return std::string(text.substr(0, maxLength));
+std::string_view LimitLength(std::string_view text, std::size_t maxLength) {
+  return text.substr(0, maxLength);
 }
 
 }  // namespace numeric

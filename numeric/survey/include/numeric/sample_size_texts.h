@@ -44,13 +44,12 @@ inline std::optional<SampleSizeInputs> ReadSampleSizeInputs(std::string_view pop
                                                             std::string_view designEffectText, ResultText& result) {
   using sample_size_texts::StoreTypedInput;
   result.Write("");
-  SampleSizeInputs inputs;
-  inputs.population = StoreTypedInput(populationText, result);
-  inputs.prevalence = StoreTypedInput(prevalenceText, result);
-  inputs.maximumError = StoreTypedInput(maximumErrorText, result);
-  inputs.designEffect = ToSixByteReal(ParseDecimal(designEffectText).value);  // position not examined
+  const SixByteReal population = StoreTypedInput(populationText, result);
+  const SixByteReal prevalence = StoreTypedInput(prevalenceText, result);
+  const SixByteReal maximumError = StoreTypedInput(maximumErrorText, result);
+  const SixByteReal designEffect = ToSixByteReal(ParseDecimal(designEffectText).value);  // position not examined
   if (result.Read() == kErrorText) return std::nullopt;
-  return inputs;
+  return SampleSizeInputs{population, prevalence, maximumError, designEffect};
 }
 
 // Writes the whole sample size as its decimal text, cut to at most 10 characters.
