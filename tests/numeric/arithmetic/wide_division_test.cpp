@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "split_mix64.h"
-#include "wide_arithmetic.h"
+#include "numeric/wide_arithmetic.h"
 
 namespace {
 
