@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "numeric/power_of_ten_tables.h"
 #include "numeric/scale_by_power_of_ten.h"
 #include "numeric/small_integers.h"
 
@@ -48,42 +47,9 @@ std::int32_t ClampToInt32(std::int64_t n) {
   return static_cast<std::int32_t>(n);
 }
 
-// The form nearly every typed number has: digits with at most one point, nothing
-// else, and at most 19 digits, so that the whole of them stays within 64 bits. It is
-// read straight; the full grammar below gives the same value for it. Empty for any
-// other text. The value comes back through `value` rather than in an optional, which
-// the compiler would put together in memory and read back at once, a stalled load.
-constexpr std::size_t kMaxPlainDigits = 19;
-
-bool ReadPlainDecimal(std::string_view text, Extended& value) {
-  if (text.empty() || text.size() > kMaxPlainDigits + 1) return false;
-  std::uint64_t whole = 0;
-  std::size_t pointAt = text.size();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned digit = DigitOf(text[i]);
-    if (digit < 10) {
-      whole = whole * 10 + digit;
-    } else if (text[i] == '.' && pointAt == text.size()) {
-      pointAt = i;
-    } else {
-      return false;
-    }
-  }
-  const bool hasPoint = pointAt != text.size();
-  const std::size_t digits = text.size() - (hasPoint ? 1 : 0);
-  if (digits == 0 || digits > kMaxPlainDigits) return false;
-  const std::size_t fractionDigits = hasPoint ? text.size() - 1 - pointAt : 0;
-  // At most 19 decimals: one division by their power of ten, the step the scaling
-  // takes for so few.
-  value = SmallIntegerValue(whole);
-  if (fractionDigits != 0) value = value / kSmallPowersOfTen[fractionDigits];
-  return true;
-}
-
 }  // namespace
 
-ParsedDecimal ParseDecimal(std::string_view text) {
-  if (Extended plain; ReadPlainDecimal(text, plain)) return ParsedDecimal{plain, 0};
+ParsedDecimal parse_decimal::ParseAnyDecimal(std::string_view text) {
   const std::size_t length = text.size();
   std::size_t i = 0;
   // The mantissa digits gather in `whole`, exactly, while the value stays below 2^64:

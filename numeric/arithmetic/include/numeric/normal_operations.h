@@ -20,10 +20,12 @@ inline Extended AddUnpacked(Unpacked x, Unpacked y) {
   if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
     std::swap(x, y);
   }
-  // x is the larger magnitude; both significands get 63 guard bits below them.
+  // x is the larger magnitude; both significands get 63 guard bits below them, so that
+  // the smaller one loses no bit to an alignment of up to 63 places.
+  const auto distance = static_cast<unsigned>(x.exponent - y.exponent);
   const U128 larger = static_cast<U128>(x.significand) << 63;
-  const U128 smaller = wide::ShiftRightJam(static_cast<U128>(y.significand) << 63,
-                                           static_cast<unsigned>(x.exponent - y.exponent));
+  const U128 smaller = distance <= 63 ? static_cast<U128>(y.significand) << (63 - distance)
+                                      : wide::ShiftRightJam(static_cast<U128>(y.significand) << 63, distance);
   if (x.negative == y.negative) return RoundAndPack(x.negative, x.exponent + 1, larger + smaller);
   const U128 difference = larger - smaller;
   if (difference == 0) return Extended::Zero(false);  // exact cancellation: +0 when rounding to nearest
@@ -40,33 +42,35 @@ inline Extended MultiplyUnpacked(Unpacked x, Unpacked y) {
                                 product);
 }
 
-// The quotient of two normalised significands with two bits below it that stand for
-// the remainder: 00 none, 01 less than half, 10 exactly half, 11 more than half.
-// Rounding at this or any coarser position then comes out as from the exact quotient.
-inline U128 QuotientWithRemainderBits(std::uint64_t dividend, std::uint64_t divisor) {
-  U128 quotient;
-  std::uint64_t remainder;
-  if (dividend >= divisor) {
-    const auto [q, r] = wide::Divide128By64(dividend - divisor, 0, divisor);
-    quotient = (static_cast<U128>(1) << 64) | q;
-    remainder = r;
-  } else {
-    const auto [q, r] = wide::Divide128By64(dividend, 0, divisor);
-    quotient = q;
-    remainder = r;
-  }
-  unsigned remainderBits = 0;
+// The quotient of two normalised significands, with its top bit at bit 127 and two
+// bits below its last one that stand for the remainder: 00 none, 01 less than half,
+// 10 exactly half, 11 more than half. Rounding at this or any coarser position then
+// comes out as from the exact quotient. `whole` tells whether the quotient is 1 or
+// more, which puts its top bit one place higher.
+struct NormalisedQuotient {
+  U128 significand;
+  bool whole;
+};
+
+inline NormalisedQuotient QuotientWithRemainderBits(std::uint64_t dividend, std::uint64_t divisor) {
+  const bool whole = dividend >= divisor;
+  const auto [q, remainder] = wide::Divide128By64(whole ? dividend - divisor : dividend, 0, divisor);
+  std::uint64_t remainderBits = 0;
   if (remainder != 0) {
     const std::uint64_t rest = divisor - remainder;
     remainderBits = remainder < rest ? 1 : remainder == rest ? 2 : 3;
   }
-  return (quotient << 2) | remainderBits;
+  // whole: 1, the 64 bits of q, the two bits; otherwise q and the two bits.
+  const U128 significand = whole ? (static_cast<U128>(1) << 127) | (static_cast<U128>(q) << 63) | (remainderBits << 61)
+                                 : (static_cast<U128>(q) << 64) | (remainderBits << 62);
+  return {significand, whole};
 }
 
 inline Extended DivideUnpacked(Unpacked x, Unpacked y) {
-  // The quotient of the significands scaled by 2^64, times 4 for the remainder bits.
-  const U128 quotient = QuotientWithRemainderBits(x.significand, y.significand);
-  return RoundAndPack(x.negative != y.negative, x.exponent - y.exponent + Extended::kBias + 127 - 66, quotient);
+  const NormalisedQuotient quotient = QuotientWithRemainderBits(x.significand, y.significand);
+  return RoundNormalisedAndPack(x.negative != y.negative,
+                                x.exponent - y.exponent + Extended::kBias - 1 + (quotient.whole ? 1 : 0),
+                                quotient.significand);
 }
 
 }  // namespace numeric::internal

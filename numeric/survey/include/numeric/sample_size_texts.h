@@ -54,7 +54,8 @@ inline std::optional<SampleSizeInputs> ReadSampleSizeInputs(std::string_view pop
 
 // Writes the whole sample size as its decimal text, cut to at most 10 characters.
 inline void WriteSampleSize(std::int32_t sampleSize, ResultText& result) {
-  result.Write(LimitLength(FormatInteger(sampleSize), sample_size_texts::kResultLength));
+  IntegerBuffer digits;
+  result.Write(LimitLength(FormatInteger(sampleSize, digits), sample_size_texts::kResultLength));
 }
 
 }  // namespace numeric
