@@ -25,7 +25,7 @@ inline bool IsNormal(Extended x) {
   return exponentLessOne < Extended::kMaxExponent - 1 && (x.Significand() & Extended::kIntegerBit) != 0;
 }
 
-inline bool BothNormal(Extended a, Extended b) { return IsNormal(a) & IsNormal(b); }
+inline bool BothNormal(Extended a, Extended b) { return IsNormal(a) && IsNormal(b); }
 
 // A normal number as Unpack gives it, without the search for its top bit.
 inline Unpacked UnpackNormal(Extended x) {
