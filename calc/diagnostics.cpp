@@ -9,6 +9,8 @@
 namespace calc {
 
 std::optional<std::int32_t> ErrorPosition(std::string_view text) {
+  // A plain decimal is a number and cannot fault: no need to work out its value.
+  if (numeric::parse_decimal::PlainDecimal plain; numeric::parse_decimal::ScanPlainDecimal(text, plain)) return 0;
   try {
     return numeric::ParseDecimal(text).errorPosition;
   } catch (const fault::Fault&) {

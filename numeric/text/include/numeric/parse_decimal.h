@@ -22,12 +22,16 @@ namespace parse_decimal {
 
 // The form nearly every typed number has: digits with at most one point, nothing
 // else, and at most 19 digits, so that the whole of them stays within 64 bits. It is
-// read straight; the full grammar gives the same value for it. False for any other
-// text. The value comes back through `value`: an optional would be put together in
-// memory and read back at once, a stalled load.
+// read straight; the full grammar gives the same value for it.
 inline constexpr std::size_t kMaxPlainDigits = 19;
 
-inline bool ReadPlainDecimal(std::string_view text, Extended& value) {
+struct PlainDecimal {
+  std::uint64_t whole = 0;         // the digits as one integer
+  std::size_t fractionDigits = 0;  // how many of them follow the point
+};
+
+// Whether `text` has the plain form, and its digits in `plain` when it has.
+inline bool ScanPlainDecimal(std::string_view text, PlainDecimal& plain) {
   if (text.empty() || text.size() > kMaxPlainDigits + 1) return false;
   std::uint64_t whole = 0;
   std::size_t pointAt = text.size();
@@ -44,11 +48,20 @@ inline bool ReadPlainDecimal(std::string_view text, Extended& value) {
   const bool hasPoint = pointAt != text.size();
   const std::size_t digits = text.size() - (hasPoint ? 1 : 0);
   if (digits == 0 || digits > kMaxPlainDigits) return false;
-  const std::size_t fractionDigits = hasPoint ? text.size() - 1 - pointAt : 0;
+  plain = {whole, hasPoint ? text.size() - 1 - pointAt : 0};
+  return true;
+}
+
+// The value of a text of the plain form; false for any other text. The value comes
+// back through `value`: an optional would be put together in memory and read back at
+// once, a stalled load.
+inline bool ReadPlainDecimal(std::string_view text, Extended& value) {
+  PlainDecimal plain;
+  if (!ScanPlainDecimal(text, plain)) return false;
   // At most 19 decimals: one division by their power of ten, the step the scaling
   // takes for so few.
-  value = SmallIntegerValue(whole);
-  if (fractionDigits != 0) value = value / kSmallPowersOfTen[fractionDigits];
+  value = SmallIntegerValue(plain.whole);
+  if (plain.fractionDigits != 0) value = value / kSmallPowersOfTen[plain.fractionDigits];
   return true;
 }
 
