@@ -46,12 +46,15 @@ inline Extended RoundNormalisedAndPack(bool negative, std::int32_t exponent, wid
   auto kept = static_cast<std::uint64_t>(significand >> 64);
   const auto dropped = static_cast<std::uint64_t>(significand);
   constexpr std::uint64_t kHalf = 0x8000000000000000ULL;
-  if (dropped > kHalf || (dropped == kHalf && (kept & 1) != 0)) {
-    ++kept;
-    if (kept == 0) {  // carry out of the significand
-      kept = Extended::kIntegerBit;
-      ++exponent;
-    }
+  // Up past half, or at half to an even last bit. Worked out without a jump: which way
+  // a row's values round is as good as random, and a jump the processor cannot foresee
+  // costs more than the few operations.
+  const std::uint64_t up = static_cast<std::uint64_t>(dropped > kHalf) |
+                           (static_cast<std::uint64_t>(dropped == kHalf) & kept & 1);
+  kept += up;
+  if ((kept == 0) & (up != 0)) {  // carry out of the significand
+    kept = Extended::kIntegerBit;
+    ++exponent;
   }
 
   if (tiny) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
 #include "numeric/extended_rounding.h"
 #include "numeric/extended_value.h"
@@ -16,10 +15,13 @@ namespace numeric::internal {
 using wide::U128;
 
 // The sum of two nonzero finite numbers, unpacked.
-inline Extended AddUnpacked(Unpacked x, Unpacked y) {
-  if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
-    std::swap(x, y);
-  }
+inline Extended AddUnpacked(Unpacked a, Unpacked b) {
+  // The larger magnitude first, chosen without a jump (see RoundNormalisedAndPack).
+  const bool swap = (a.exponent < b.exponent) | ((a.exponent == b.exponent) & (a.significand < b.significand));
+  const Unpacked x = {swap ? b.negative : a.negative, swap ? b.exponent : a.exponent,
+                      swap ? b.significand : a.significand};
+  const Unpacked y = {swap ? a.negative : b.negative, swap ? a.exponent : b.exponent,
+                      swap ? a.significand : b.significand};
   // x is the larger magnitude; both significands get 63 guard bits below them, so that
   // the smaller one loses no bit to an alignment of up to 63 places.
   const auto distance = static_cast<unsigned>(x.exponent - y.exponent);
@@ -53,17 +55,17 @@ struct NormalisedQuotient {
 };
 
 inline NormalisedQuotient QuotientWithRemainderBits(std::uint64_t dividend, std::uint64_t divisor) {
+  // Without a jump (see RoundNormalisedAndPack): whole is as good as random.
   const bool whole = dividend >= divisor;
-  const auto [q, remainder] = wide::Divide128By64(whole ? dividend - divisor : dividend, 0, divisor);
-  std::uint64_t remainderBits = 0;
-  if (remainder != 0) {
-    const std::uint64_t rest = divisor - remainder;
-    remainderBits = remainder < rest ? 1 : remainder == rest ? 2 : 3;
-  }
+  const auto [q, remainder] = wide::Divide128By64(dividend - (whole ? divisor : 0), 0, divisor);
+  const std::uint64_t rest = divisor - remainder;  // the divisor itself when nothing remains
+  const std::uint64_t remainderBits = static_cast<std::uint64_t>(remainder != 0) +
+                                      static_cast<std::uint64_t>(remainder >= rest) +
+                                      static_cast<std::uint64_t>(remainder > rest);
   // whole: 1, the 64 bits of q, the two bits; otherwise q and the two bits.
-  const U128 significand = whole ? (static_cast<U128>(1) << 127) | (static_cast<U128>(q) << 63) | (remainderBits << 61)
-                                 : (static_cast<U128>(q) << 64) | (remainderBits << 62);
-  return {significand, whole};
+  const U128 wholeForm = (static_cast<U128>(1) << 127) | (static_cast<U128>(q) << 63) | (remainderBits << 61);
+  const U128 fractionForm = (static_cast<U128>(q) << 64) | (remainderBits << 62);
+  return {whole ? wholeForm : fractionForm, whole};
 }
 
 inline Extended DivideUnpacked(Unpacked x, Unpacked y) {
