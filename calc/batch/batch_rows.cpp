@@ -8,22 +8,38 @@
 
 namespace calc {
 
-void RowBatch::AddRow(std::int64_t line, std::span<const std::string_view> fields) {
-  for (const std::string_view field : fields) {
-    fieldBytes_.append(field);
-    fieldEnds_.push_back(static_cast<std::uint32_t>(fieldBytes_.size()));
+void RowBatch::AddRow(std::int64_t line, std::span<const std::string_view> fields, std::string_view text) {
+  const auto textBegin = static_cast<std::uint32_t>(fieldBytes_.size());
+  bool quoted = false;
+  if (text.empty()) {
+    for (const std::string_view field : fields) {
+      fieldBytes_.append(field);
+      fieldEnds_.push_back(static_cast<std::uint32_t>(fieldBytes_.size()));
+      fieldBytes_ += ',';
+      quoted = quoted || CsvFieldNeedsQuotes(field);
+    }
+  } else {
+    fieldBytes_.append(text);
+    fieldBytes_ += ',';
+    std::uint32_t end = textBegin;
+    for (const std::string_view field : fields) {
+      end += static_cast<std::uint32_t>(field.size());
+      fieldEnds_.push_back(end++);
+      quoted = quoted || CsvPlainFieldNeedsQuotes(field);
+    }
   }
-  entries_.push_back({line, static_cast<std::uint32_t>(fieldEnds_.size()), -1});
+  entries_.push_back({line, textBegin, static_cast<std::uint32_t>(fieldEnds_.size()), -1, !quoted && !fields.empty()});
 }
 
 void RowBatch::AddMalformedRow(std::int64_t line, std::string_view reason) {
   reasons_.emplace_back(reason);
-  entries_.push_back({line, static_cast<std::uint32_t>(fieldEnds_.size()),
-                      static_cast<std::int32_t>(reasons_.size() - 1)});
+  entries_.push_back({line, static_cast<std::uint32_t>(fieldBytes_.size()),
+                      static_cast<std::uint32_t>(fieldEnds_.size()), static_cast<std::int32_t>(reasons_.size() - 1),
+                      false});
 }
 
 bool RowBatch::Full() const {
-  return entries_.size() >= kRowsPerBatch || fieldBytes_.size() >= kBytesPerBatch;
+  return entries_.size() >= kRowsPerBatch || fieldBytes_.size() - fieldEnds_.size() >= kBytesPerBatch;
 }
 
 void RowBatch::Clear() {
@@ -44,18 +60,23 @@ void RowBatch::Compute(const BatchColumns& columns, const BatchPlanning& plannin
       continue;
     }
     fieldViews_.clear();
+    std::uint32_t begin = entry.textBegin;
     for (; field < entry.fieldsEnd; ++field) {
-      const std::uint32_t begin = field == 0 ? 0 : fieldEnds_[field - 1];
       fieldViews_.emplace_back(fieldBytes_.data() + begin, fieldEnds_[field] - begin);
+      begin = fieldEnds_[field] + 1;
     }
-    ComputeRow(fieldViews_, entry.line, columns, planning, lineEnd);
+    const std::string_view writtenFields =
+        entry.writtenAsStored ? std::string_view(fieldBytes_.data() + entry.textBegin, begin - 1 - entry.textBegin)
+                              : std::string_view();
+    ComputeRow(fieldViews_, writtenFields, entry.line, columns, planning, lineEnd);
   }
 }
 
 // Every input column, then the columns the file adds. A row whose option fields
 // cannot be used, or make a combination the calculation refuses, is not computed: its
-// fault says why.
-void RowBatch::ComputeRow(std::span<const std::string_view> fields, std::int64_t line,
+// fault says why. `writtenFields`: the output of the fields, when it is their stored
+// text (empty otherwise).
+void RowBatch::ComputeRow(std::span<const std::string_view> fields, std::string_view writtenFields, std::int64_t line,
                           const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd) {
   const CalculationDescription& calculation = *planning.calculation;
   const bool designEffectGiven = columns.designEffect && !fields[*columns.designEffect].empty();
@@ -88,7 +109,11 @@ void RowBatch::ComputeRow(std::span<const std::string_view> fields, std::int64_t
     outcome_.Cell(Column::kFault) = std::move(rowPlanning.problem);
     ++planningFaults_;
   }
-  AppendCsvFields(out_, fields);
+  if (writtenFields.empty()) {
+    AppendCsvFields(out_, fields);
+  } else {
+    out_.append(writtenFields);
+  }
   planning.added.ForEach([this](Column column) {
     out_ += ',';
     AppendCsvField(out_, outcome_.Cell(column));

@@ -145,11 +145,12 @@ std::string_view CsvReader::ReadPlainLines(std::string_view bytes) {
     }
     const PlainLine line = SplitPlainLine(bytes.substr(at), kMaxRowFields, fieldViews_);
     if (line.size == 0) break;
+    const std::string_view text = bytes.substr(at, line.size - 1);
     at += line.size;
     const std::size_t textBytes = line.size - 1 - (fieldViews_.empty() ? 0 : fieldViews_.size() - 1);
     const bool tooLarge = fieldViews_.size() > kMaxRowFields || textBytes > kMaxRowBytes;
     EndLine(tooLarge ? LineKind::kTooLarge : fieldViews_.empty() ? LineKind::kEmpty : LineKind::kRow,
-            line.terminator);
+            line.terminator, text);
   }
   Consumed(bytes.substr(0, at));
   return bytes.substr(at);
@@ -211,19 +212,19 @@ void CsvReader::OnRowEnd(int terminator) {
       begin = end;
     }
   }
-  EndLine(rowTooLarge_ ? LineKind::kTooLarge : emptyLine ? LineKind::kEmpty : LineKind::kRow, terminator);
+  EndLine(rowTooLarge_ ? LineKind::kTooLarge : emptyLine ? LineKind::kEmpty : LineKind::kRow, terminator, {});
   ClearRow();
 }
 
-// A row (its fields in fieldViews_), an empty line or a row too large to keep has
-// ended.
-void CsvReader::EndLine(LineKind kind, int terminator) {
+// A row (its fields in fieldViews_; `text` as CsvRow has it), an empty line or a row
+// too large to keep has ended.
+void CsvReader::EndLine(LineKind kind, int terminator, std::string_view text) {
   afterCarriageReturn_ = terminator == '\r';
   if (terminator != -1) ++line_;
   if (kind == LineKind::kTooLarge) {
     sink_.OnMalformedRow(rowLine_, TooLarge());
   } else if (kind == LineKind::kRow) {
-    sink_.OnRow({rowLine_, fieldViews_, terminator});
+    sink_.OnRow({rowLine_, fieldViews_, terminator, text});
   }
   rowLine_ = line_;
 }

@@ -19,18 +19,21 @@ constexpr std::array<bool, 256> kQuotedBytes = [] {
   return quoted;
 }();
 
-bool NeedsQuotes(std::string_view field) {
-  if (field.empty()) return false;
-  if (IsBlank(field.front()) || IsBlank(field.back())) return true;
+}  // namespace
+
+bool CsvPlainFieldNeedsQuotes(std::string_view field) {
+  return !field.empty() && (IsBlank(field.front()) || IsBlank(field.back()));
+}
+
+bool CsvFieldNeedsQuotes(std::string_view field) {
+  if (CsvPlainFieldNeedsQuotes(field)) return true;
   bool quoted = false;
   for (const char c : field) quoted |= kQuotedBytes[static_cast<unsigned char>(c)];
   return quoted;
 }
 
-}  // namespace
-
 void AppendCsvField(std::string& out, std::string_view field) {
-  if (!NeedsQuotes(field)) {
+  if (!CsvFieldNeedsQuotes(field)) {
     out.append(field);
     return;
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,11 +12,24 @@
 namespace cli_test {
 namespace {
 
+std::string Joined(std::span<const std::string_view> fields) {
+  std::string joined;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i != 0) joined += ',';
+    joined += fields[i];
+  }
+  return joined;
+}
+
 // Writes down what the reader hands over, one line for each row:
-// `3: a|b (LF)` or `3: malformed: reason`.
+// `3: a|b (LF)` or `3: malformed: reason`. A row's text, when it has one, must be its
+// fields between commas.
 class RecordingSink final : public calc::CsvRowSink {
  public:
   void OnRow(const calc::CsvRow& row) override {
+    if (!row.text.empty()) {
+      EXPECT_EQ(Joined(row.fields), row.text) << "the text of the row on line " << row.line;
+    }
     events += std::to_string(row.line) + ":";
     for (std::size_t i = 0; i < row.fields.size(); ++i) {
       events += i == 0 ? " " : "|";

@@ -20,7 +20,9 @@ class RowBatch {
   static constexpr std::size_t kRowsPerBatch = 4096;
   static constexpr std::size_t kBytesPerBatch = 1 << 18;
 
-  void AddRow(std::int64_t line, std::span<const std::string_view> fields);
+  // `text`: the fields as written with a comma between them, when the caller has them
+  // so (CsvRow::text), which saves copying them one by one; or empty.
+  void AddRow(std::int64_t line, std::span<const std::string_view> fields, std::string_view text = {});
   void AddMalformedRow(std::int64_t line, std::string_view reason);
   bool Full() const;
   bool Empty() const { return entries_.empty(); }
@@ -38,13 +40,17 @@ class RowBatch {
  private:
   struct Entry {
     std::int64_t line;
+    std::uint32_t textBegin;  // of its fields in fieldBytes_
     std::uint32_t fieldsEnd;  // its fields: from the previous entry's fieldsEnd
     std::int32_t reason;      // -1, or the index of why the row is malformed
+    bool writtenAsStored;     // no field needs quotes: the output of its fields is its text
   };
 
-  void ComputeRow(std::span<const std::string_view> fields, std::int64_t line,
+  void ComputeRow(std::span<const std::string_view> fields, std::string_view writtenFields, std::int64_t line,
                   const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd);
 
+  // The fields of every row, each followed by a comma, so that a row's text is what
+  // is written when no field needs quotes.
   std::string fieldBytes_;
   std::vector<std::uint32_t> fieldEnds_;
   std::vector<Entry> entries_;

@@ -19,6 +19,9 @@ struct CsvRow {
   std::int64_t line = 0;  // from 1; a row with a quoted line break spans more lines
   std::span<const std::string_view> fields;
   int terminator = 0;  // '\n', '\r' (also for "\r\n"), or -1 at the end of the input
+  // The row as written, without its line break, when it has no quotes: its fields are
+  // the text between its commas. Empty for other rows.
+  std::string_view text;
 };
 
 class CsvRowSink {
@@ -62,7 +65,7 @@ class CsvReader {
   void OnField(std::string_view field);
   void OnRowEnd(int terminator);
   enum class LineKind { kRow, kEmpty, kTooLarge };
-  void EndLine(LineKind kind, int terminator);
+  void EndLine(LineKind kind, int terminator, std::string_view text);
 
   std::string_view Parse(std::string_view bytes, std::size_t count);
   bool AtRowBoundary() const;

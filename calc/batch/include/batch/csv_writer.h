@@ -7,9 +7,14 @@
 
 namespace calc {
 
+// Whether a field is written in quotes: for a comma, a quote or a line break, and also
+// for a leading or trailing blank, which some readers would strip.
+bool CsvFieldNeedsQuotes(std::string_view field);
+// The same for a field known to hold no comma, quote or line break.
+bool CsvPlainFieldNeedsQuotes(std::string_view field);
+
 // Appends one field in CSV: as it is when it needs no quotes, otherwise in double
-// quotes with its quotes doubled. Quotes are needed for a comma, a quote or a line
-// break, and also for a leading or trailing blank, which some readers would strip.
+// quotes with its quotes doubled.
 void AppendCsvField(std::string& out, std::string_view field);
 
 // Appends fields separated by commas; the caller ends the row.
