@@ -9,8 +9,6 @@ namespace calc {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 // The bytes that need quotes wherever they stand, looked up rather than compared one
 // by one: every field of every row passes here.
 constexpr std::array<bool, 256> kQuotedBytes = [] {
@@ -21,10 +19,6 @@ constexpr std::array<bool, 256> kQuotedBytes = [] {
 
 }  // namespace
 
-bool CsvPlainFieldNeedsQuotes(std::string_view field) {
-  return !field.empty() && (IsBlank(field.front()) || IsBlank(field.back()));
-}
-
 bool CsvFieldNeedsQuotes(std::string_view field) {
   if (CsvPlainFieldNeedsQuotes(field)) return true;
   bool quoted = false;
@@ -33,6 +27,7 @@ bool CsvFieldNeedsQuotes(std::string_view field) {
 }
 
 void AppendCsvField(std::string& out, std::string_view field) {
+  if (field.empty()) return;  // most added cells of most rows
   if (!CsvFieldNeedsQuotes(field)) {
     out.append(field);
     return;

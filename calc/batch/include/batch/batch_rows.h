@@ -40,14 +40,27 @@ class RowBatch {
  private:
   struct Entry {
     std::int64_t line;
-    std::uint32_t textBegin;  // of its fields in fieldBytes_
     std::uint32_t fieldsEnd;  // its fields: from the previous entry's fieldsEnd
     std::int32_t reason;      // -1, or the index of why the row is malformed
-    bool writtenAsStored;     // no field needs quotes: the output of its fields is its text
+    bool writtenAsStored;     // no field needs quotes: the output of its fields is their text
+  };
+  // A row to compute: `writtenFields` is the output of its fields when it is their
+  // stored text, and empty otherwise.
+  struct StoredRow {
+    std::int64_t line;
+    std::span<const std::string_view> fields;
+    std::string_view writtenFields;
+  };
+  struct RowSettings {
+    const BatchColumns& columns;
+    const BatchPlanning& planning;
+    std::string_view lineEnd;
   };
 
-  void ComputeRow(std::span<const std::string_view> fields, std::string_view writtenFields, std::int64_t line,
-                  const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd);
+  void MakeFieldViews();
+  void ComputeRow(const StoredRow& row, const RowSettings& settings);
+  void ComputeRowWith(const StoredRow& row, const PlanningOptions& options, std::string_view problem,
+                      const RowSettings& settings);
 
   // The fields of every row, each followed by a comma, so that a row's text is what
   // is written when no field needs quotes.
@@ -55,7 +68,7 @@ class RowBatch {
   std::vector<std::uint32_t> fieldEnds_;
   std::vector<Entry> entries_;
   std::vector<std::string> reasons_;
-  std::vector<std::string_view> fieldViews_;
+  std::vector<std::string_view> fieldViews_;  // of every field, once the batch is full
   std::string out_;
   std::string err_;
   std::size_t planningFaults_ = 0;
