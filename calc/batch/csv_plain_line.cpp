@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "batch/csv_plain_line.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -8,26 +9,37 @@ namespace calc {
 
 namespace {
 
-// Up to eight bytes as a word, the first in the lowest bits; missing bytes are 0.
+enum ByteKind : unsigned char { kText, kComma, kQuote, kLineBreak };
+
+constexpr std::array<ByteKind, 256> kByteKinds = [] {
+  std::array<ByteKind, 256> kinds{};
+  kinds[','] = kComma;
+  kinds['"'] = kQuote;
+  kinds['\r'] = kLineBreak;
+  kinds['\n'] = kLineBreak;
+  return kinds;
+}();
+
+// Every byte that is not text is below this one.
+constexpr unsigned char kAboveSpecialBytes = ',' + 1;
+static_assert('"' < kAboveSpecialBytes && '\r' < kAboveSpecialBytes && '\n' < kAboveSpecialBytes);
+
+// Up to eight bytes as a word, the first in the lowest bits; missing bytes are 0xFF,
+// which is text.
 std::uint64_t WordAt(const char* at, std::size_t count) {
-  std::uint64_t word = 0;
+  std::uint64_t word = count == 8 ? 0 : ~std::uint64_t{0} << (8 * count);
   for (std::size_t i = 0; i < count; ++i) word |= std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
   return word;
 }
 
-// The bytes of `word` that are `c`, marked by their high bit. The marks are exact
-// (no carry crosses a byte), so they can be taken one by one from the lowest.
-std::uint64_t Marks(std::uint64_t word, unsigned char c) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
-  const std::uint64_t differences = word ^ (kOnes * c);
-  return ~(((differences & kLowBits) + kLowBits) | differences | kLowBits);
-}
-
-// Commas, quotes and line breaks: eight bytes at a time, since every byte of the
-// input passes here.
-std::uint64_t SpecialBytes(std::uint64_t word) {
-  return Marks(word, ',') | Marks(word, '"') | Marks(word, '\r') | Marks(word, '\n');
+// The bytes of `word` below kAboveSpecialBytes, marked by their high bit: eight bytes
+// at a time, since every byte of the input passes here. (b | 0x80) - limit borrows
+// from no other byte, so the marks are exact and can be taken one by one from the
+// lowest. Most bytes of most files (digits, points, letters) are above the limit.
+std::uint64_t LowBytes(std::uint64_t word) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  constexpr std::uint64_t kLimits = 0x0101010101010101 * kAboveSpecialBytes;
+  return ~((word | kHighBits) - kLimits) & ~word & kHighBits;
 }
 
 }  // namespace
@@ -39,15 +51,24 @@ PlainLine SplitPlainLine(std::string_view bytes, std::size_t maxFields, std::vec
   const char* field = begin;
   for (const char* word = begin; word < end; word += 8) {
     const std::size_t count = end - word >= 8 ? 8 : static_cast<std::size_t>(end - word);
-    for (std::uint64_t marks = SpecialBytes(count == 8 ? WordAt(word, 8) : WordAt(word, count)); marks != 0;
+    for (std::uint64_t marks = LowBytes(count == 8 ? WordAt(word, 8) : WordAt(word, count)); marks != 0;
          marks &= marks - 1) {
       const char* const at = word + std::countr_zero(marks) / 8;
-      if (*at == '"') return {};
-      if (fields.size() <= maxFields && (*at == ',' || at != begin)) {
-        fields.emplace_back(field, static_cast<std::size_t>(at - field));
+      switch (kByteKinds[static_cast<unsigned char>(*at)]) {
+        case kText:
+          break;
+        case kComma:
+          if (fields.size() <= maxFields) fields.emplace_back(field, static_cast<std::size_t>(at - field));
+          field = at + 1;
+          break;
+        case kQuote:
+          return {};
+        case kLineBreak:
+          if (at != begin && fields.size() <= maxFields) {
+            fields.emplace_back(field, static_cast<std::size_t>(at - field));
+          }
+          return {static_cast<std::size_t>(at - begin) + 1, *at};
       }
-      if (*at != ',') return {static_cast<std::size_t>(at - begin) + 1, *at};
-      field = at + 1;
     }
   }
   return {};
