@@ -36,10 +36,6 @@ void RowBatch::AddMalformedRow(std::int64_t line, std::string_view reason) {
                       static_cast<std::int32_t>(reasons_.size() - 1), false});
 }
 
-bool RowBatch::Full() const {
-  return entries_.size() >= kRowsPerBatch || fieldBytes_.size() - fieldEnds_.size() >= kBytesPerBatch;
-}
-
 void RowBatch::Clear() {
   fieldBytes_.clear();
   fieldEnds_.clear();

@@ -152,7 +152,10 @@ std::string_view CsvReader::ReadPlainLines(std::string_view bytes) {
     EndLine(tooLarge ? LineKind::kTooLarge : fieldViews_.empty() ? LineKind::kEmpty : LineKind::kRow,
             line.terminator, text);
   }
-  Consumed(bytes.substr(0, at));
+  // Between rows the input's line is the reader's: a plain line has no line break but
+  // its end, so counting the bytes again is not needed.
+  inputLine_ = line_;
+  inputAfterCarriageReturn_ = afterCarriageReturn_;
   return bytes.substr(at);
 }
 

@@ -24,7 +24,9 @@ class RowBatch {
   // so (CsvRow::text), which saves copying them one by one; or empty.
   void AddRow(std::int64_t line, std::span<const std::string_view> fields, std::string_view text = {});
   void AddMalformedRow(std::int64_t line, std::string_view reason);
-  bool Full() const;
+  bool Full() const {
+    return entries_.size() >= kRowsPerBatch || fieldBytes_.size() - fieldEnds_.size() >= kBytesPerBatch;
+  }
   bool Empty() const { return entries_.empty(); }
   void Clear();
 
