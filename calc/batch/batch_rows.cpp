@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "batch/batch_rows.h"
 
+#include <array>
+
 #include "calc/calculation.h"
 #include "batch/csv_writer.h"
 #include "calc/diagnostics.h"
@@ -48,7 +50,12 @@ void RowBatch::Clear() {
 
 void RowBatch::Compute(const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd) {
   MakeFieldViews();
-  const RowSettings settings{columns, planning, lineEnd};
+  // The added columns in a list, once for the batch rather than from the set for
+  // every row.
+  std::array<Column, kColumnCount> added{};
+  std::size_t addedCount = 0;
+  planning.added.ForEach([&](Column column) { added[addedCount++] = column; });
+  const RowSettings settings{columns, planning, std::span(added.data(), addedCount), lineEnd};
   std::uint32_t field = 0;
   for (const Entry& entry : entries_) {
     if (entry.reason >= 0) {
@@ -120,10 +127,10 @@ void RowBatch::ComputeRowWith(const StoredRow& row, const PlanningOptions& optio
   } else {
     out_.append(row.writtenFields);
   }
-  settings.planning.added.ForEach([this](Column column) {
+  for (const Column column : settings.added) {
     out_ += ',';
     AppendCsvField(out_, outcome_.Cell(column));
-  });
+  }
   out_.append(settings.lineEnd);
 }
 

@@ -56,6 +56,7 @@ class RowBatch {
   struct RowSettings {
     const BatchColumns& columns;
     const BatchPlanning& planning;
+    std::span<const Column> added;  // planning.added, in their order
     std::string_view lineEnd;
   };
 
