@@ -54,20 +54,17 @@ PlainLine SplitPlainLine(std::string_view bytes, std::size_t maxFields, std::vec
     for (std::uint64_t marks = LowBytes(count == 8 ? WordAt(word, 8) : WordAt(word, count)); marks != 0;
          marks &= marks - 1) {
       const char* const at = word + std::countr_zero(marks) / 8;
-      switch (kByteKinds[static_cast<unsigned char>(*at)]) {
-        case kText:
-          break;
-        case kComma:
-          if (fields.size() <= maxFields) fields.emplace_back(field, static_cast<std::size_t>(at - field));
-          field = at + 1;
-          break;
-        case kQuote:
-          return {};
-        case kLineBreak:
-          if (at != begin && fields.size() <= maxFields) {
-            fields.emplace_back(field, static_cast<std::size_t>(at - field));
-          }
-          return {static_cast<std::size_t>(at - begin) + 1, *at};
+      const ByteKind kind = kByteKinds[static_cast<unsigned char>(*at)];
+      if (kind == kComma) {  // the most common first
+        if (fields.size() <= maxFields) fields.emplace_back(field, static_cast<std::size_t>(at - field));
+        field = at + 1;
+      } else if (kind == kLineBreak) {
+        if (at != begin && fields.size() <= maxFields) {
+          fields.emplace_back(field, static_cast<std::size_t>(at - field));
+        }
+        return {static_cast<std::size_t>(at - begin) + 1, *at};
+      } else if (kind == kQuote) {
+        return {};
       }
     }
   }
