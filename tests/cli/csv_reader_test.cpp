@@ -172,7 +172,8 @@ TEST(CsvReader, PlainLinesAtTheLimitsGiveWhatTheParserGives) {
   for (const DifferentialCase& c : kLargeDifferentialCases) {
     SCOPED_TRACE(c.name);
     const std::size_t size = c.input.size();
-    ExpectSameAsParser(c.input, {{1}, {2, 3}, {1 << 16}, {size / 3, 2 * size / 3}, {size / 2}, {size - 9, size - 4, size - 1}});
+    ExpectSameAsParser(c.input,
+                       {{1}, {2, 3}, {1 << 16}, {size / 3, 2 * size / 3}, {size / 2}, {size - 9, size - 4, size - 1}});
   }
 }
 
