@@ -19,7 +19,8 @@
 //   on an "ERROR" or fault row every added cell but sample_size and fault is empty.
 // And of the reader on its own: with complete lines without quotes split directly, it
 // hands over the same rows (line, fields, terminator) and malformed rows (line, reason)
-// as with every byte given to the parser, for the input whole and in pieces.
+// as with every byte given to the parser, for the input whole and in pieces; a row's
+// text, when it comes with one, is its fields between commas.
 
 #include <algorithm>
 #include <cstdint>
@@ -204,11 +205,15 @@ class ReaderEvents final : public calc::CsvRowSink {
  public:
   void OnRow(const calc::CsvRow& row) override {
     text += "row " + std::to_string(row.line) + " " + std::to_string(row.terminator);
-    for (const std::string_view field : row.fields) {
-      text += " " + std::to_string(field.size()) + ":";
-      text += field;
+    std::string joined;
+    for (std::size_t i = 0; i < row.fields.size(); ++i) {
+      text += " " + std::to_string(row.fields[i].size()) + ":";
+      text += row.fields[i];
+      if (i != 0) joined += ',';
+      joined += row.fields[i];
     }
     text += "\n";
+    Check(row.text.empty() || row.text == joined, "a row's text is other than its fields between commas");
   }
   void OnMalformedRow(std::int64_t line, std::string_view reason) override {
     text += "malformed " + std::to_string(line) + " " + std::string(reason) + "\n";
