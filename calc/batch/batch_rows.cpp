@@ -10,26 +10,45 @@
 
 namespace calc {
 
+namespace {
+
+// The text of consecutive stored fields, from the first to the end of the last.
+std::string_view TextOf(std::span<const std::string_view> fields) {
+  const char* const begin = fields.front().data();
+  return {begin, static_cast<std::size_t>(fields.back().data() + fields.back().size() - begin)};
+}
+
+}  // namespace
+
 void RowBatch::AddRow(std::int64_t line, std::span<const std::string_view> fields, std::string_view text) {
-  bool quoted = false;
-  if (text.empty()) {
-    for (const std::string_view field : fields) {
-      fieldBytes_.append(field);
-      fieldEnds_.push_back(static_cast<std::uint32_t>(fieldBytes_.size()));
-      fieldBytes_ += ',';
-      quoted = quoted || CsvFieldNeedsQuotes(field);
-    }
-  } else {
-    auto end = static_cast<std::uint32_t>(fieldBytes_.size());
-    fieldBytes_.append(text);
-    fieldBytes_ += ',';
-    for (const std::string_view field : fields) {
-      end += static_cast<std::uint32_t>(field.size());
-      fieldEnds_.push_back(end++);
-      quoted = quoted || CsvPlainFieldNeedsQuotes(field);
-    }
-  }
+  const bool quoted = text.empty() ? StoreFields(fields) : StoreText(fields, text);
   entries_.push_back({line, static_cast<std::uint32_t>(fieldEnds_.size()), -1, !quoted && !fields.empty()});
+}
+
+// Each field and a comma; gives whether a field needs quotes.
+bool RowBatch::StoreFields(std::span<const std::string_view> fields) {
+  bool quoted = false;
+  for (const std::string_view field : fields) {
+    fieldBytes_.append(field);
+    fieldEnds_.push_back(static_cast<std::uint32_t>(fieldBytes_.size()));
+    fieldBytes_ += ',';
+    quoted = quoted || CsvFieldNeedsQuotes(field);
+  }
+  return quoted;
+}
+
+// The same with one copy, from the fields as written with a comma between them.
+bool RowBatch::StoreText(std::span<const std::string_view> fields, std::string_view text) {
+  auto end = static_cast<std::uint32_t>(fieldBytes_.size());
+  fieldBytes_.append(text);
+  fieldBytes_ += ',';
+  bool quoted = false;
+  for (const std::string_view field : fields) {
+    end += static_cast<std::uint32_t>(field.size());
+    fieldEnds_.push_back(end++);
+    quoted = quoted || CsvPlainFieldNeedsQuotes(field);
+  }
+  return quoted;
 }
 
 void RowBatch::AddMalformedRow(std::int64_t line, std::string_view reason) {
@@ -64,12 +83,7 @@ void RowBatch::Compute(const BatchColumns& columns, const BatchPlanning& plannin
     }
     const std::span<const std::string_view> fields(fieldViews_.data() + field, entry.fieldsEnd - field);
     field = entry.fieldsEnd;
-    const std::string_view writtenFields =
-        entry.writtenAsStored ? std::string_view(fields.front().data(),
-                                                 static_cast<std::size_t>(fields.back().data() + fields.back().size() -
-                                                                          fields.front().data()))
-                              : std::string_view();
-    ComputeRow({entry.line, fields, writtenFields}, settings);
+    ComputeRow({entry.line, fields, entry.writtenAsStored ? TextOf(fields) : std::string_view()}, settings);
   }
 }
 

@@ -24,6 +24,7 @@ class RowBatch {
   // so (CsvRow::text), which saves copying them one by one; or empty.
   void AddRow(std::int64_t line, std::span<const std::string_view> fields, std::string_view text = {});
   void AddMalformedRow(std::int64_t line, std::string_view reason);
+  // The comma stored after each field does not count.
   bool Full() const {
     return entries_.size() >= kRowsPerBatch || fieldBytes_.size() - fieldEnds_.size() >= kBytesPerBatch;
   }
@@ -60,6 +61,8 @@ class RowBatch {
     std::string_view lineEnd;
   };
 
+  bool StoreFields(std::span<const std::string_view> fields);
+  bool StoreText(std::span<const std::string_view> fields, std::string_view text);
   void MakeFieldViews();
   void ComputeRow(const StoredRow& row, const RowSettings& settings);
   void ComputeRowWith(const StoredRow& row, const PlanningOptions& options, std::string_view problem,
