@@ -29,6 +29,7 @@ function(samplesize_calc_library suffix)
   )
   set(batch_sources
     csv_reader.cpp
+    csv_plain_line.cpp
     csv_writer.cpp
     batch_columns.cpp
     batch_rows.cpp

@@ -76,7 +76,7 @@ void BatchJob::OnRow(const CsvRow& row) {
                                       std::to_string(columns_.count));
   }
   RowBatch& batch = queue_->Current();
-  batch.AddRow(row.line, row.fields);
+  batch.AddRow(row.line, row.fields, row.text);
   if (batch.Full()) queue_->Submit();
 }
 

@@ -3,6 +3,8 @@
 
 #include <csv.h>
 
+#include "batch/csv_plain_line.h"
+
 #include <cstdlib>
 #include <new>
 
@@ -61,6 +63,12 @@ std::int64_t LineBreaks(std::string_view bytes, bool& afterCarriageReturn) {
   return breaks;
 }
 
+// The bytes up to and including the first line break, or all of them.
+std::size_t ThroughFirstLineBreak(std::string_view bytes) {
+  const std::size_t end = bytes.find_first_of("\r\n");
+  return end == std::string_view::npos ? bytes.size() : end + 1;
+}
+
 std::string TooLarge() {
   return "the row has more than " + std::to_string(CsvReader::kMaxRowBytes) + " bytes or " +
          std::to_string(CsvReader::kMaxRowFields) + " fields";
@@ -73,7 +81,9 @@ void CsvReader::ParserDeleter::operator()(csv_parser* parser) const {
   delete parser;
 }
 
-CsvReader::CsvReader(CsvRowSink& sink) : sink_(sink) { StartParser(); }
+CsvReader::CsvReader(CsvRowSink& sink, PlainLines plainLines) : sink_(sink), plainLines_(plainLines) {
+  StartParser();
+}
 
 CsvReader::~CsvReader() = default;
 
@@ -81,6 +91,7 @@ void CsvReader::StartParser() {
   parser_.reset();
   auto parser = std::make_unique<csv_parser>();
   if (csv_init(parser.get(), kParserOptions) != 0) throw std::bad_alloc();
+  idleParserState_ = parser->pstate;
   parser_.reset(parser.release());
   csv_set_space_func(parser_.get(), NoBlankIsSkipped);
   csv_set_realloc_func(parser_.get(), BoundedRealloc);
@@ -88,18 +99,64 @@ void CsvReader::StartParser() {
 }
 
 void CsvReader::Feed(std::string_view bytes) {
+  const bool direct = plainLines_ == PlainLines::kSplitDirectly;
   while (!bytes.empty()) {
     if (skippingLine_) {
       bytes = SkipRestOfLine(bytes);
       continue;
     }
-    const std::size_t used = csv_parse(parser_.get(), bytes.data(), bytes.size(), FieldEnded, RowEnded, this);
-    RethrowSinkError();
-    if (csv_error(parser_.get()) == CSV_SUCCESS) return Consumed(bytes);
-    Consumed(bytes.substr(0, used));
-    RecoverFromError();
-    bytes.remove_prefix(used);
+    if (direct && AtRowBoundary()) {
+      bytes = ReadPlainLines(bytes);
+      if (bytes.empty()) return;
+    }
+    // Beside plain lines the parser gets a line at a time, so that the plain lines
+    // after it are split directly again.
+    bytes = Parse(bytes, direct ? ThroughFirstLineBreak(bytes) : bytes.size());
   }
+}
+
+// The parser on the first `count` bytes; gives the bytes it has not read.
+std::string_view CsvReader::Parse(std::string_view bytes, std::size_t count) {
+  const std::string_view piece = bytes.substr(0, count);
+  const std::size_t used = csv_parse(parser_.get(), piece.data(), piece.size(), FieldEnded, RowEnded, this);
+  RethrowSinkError();
+  if (csv_error(parser_.get()) == CSV_SUCCESS) {
+    Consumed(piece);
+    return bytes.substr(piece.size());
+  }
+  Consumed(piece.substr(0, used));
+  RecoverFromError();
+  return bytes.substr(used);
+}
+
+bool CsvReader::AtRowBoundary() const {
+  return parser_->pstate == idleParserState_ && parser_->entry_pos == 0 && fieldEnds_.empty() && !rowTooLarge_;
+}
+
+// Complete lines without quotes, up to the first other one; gives the bytes after
+// them. Rows, lines and faults come out as the parser's would.
+std::string_view CsvReader::ReadPlainLines(std::string_view bytes) {
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    if (afterCarriageReturn_ && bytes[at] == '\n') {  // the second half of CR LF
+      afterCarriageReturn_ = false;
+      ++at;
+      continue;
+    }
+    const PlainLine line = SplitPlainLine(bytes.substr(at), kMaxRowFields, fieldViews_);
+    if (line.size == 0) break;
+    const std::string_view text = bytes.substr(at, line.size - 1);
+    at += line.size;
+    const std::size_t textBytes = line.size - 1 - (fieldViews_.empty() ? 0 : fieldViews_.size() - 1);
+    const bool tooLarge = fieldViews_.size() > kMaxRowFields || textBytes > kMaxRowBytes;
+    EndLine(tooLarge ? LineKind::kTooLarge : fieldViews_.empty() ? LineKind::kEmpty : LineKind::kRow,
+            line.terminator, text);
+  }
+  // Between rows the input's line is the reader's: a plain line has no line break but
+  // its end, so counting the bytes again is not needed.
+  inputLine_ = line_;
+  inputAfterCarriageReturn_ = afterCarriageReturn_;
+  return bytes.substr(at);
 }
 
 void CsvReader::Finish() {
@@ -150,21 +207,28 @@ void CsvReader::OnRowEnd(int terminator) {
     afterCarriageReturn_ = false;  // the second half of CR LF
     return;
   }
-  afterCarriageReturn_ = terminator == '\r';
-  if (terminator != -1) ++line_;
-
-  if (rowTooLarge_) {
-    sink_.OnMalformedRow(rowLine_, TooLarge());
-  } else if (!emptyLine) {
+  if (!emptyLine && !rowTooLarge_) {
     fieldViews_.clear();
     std::size_t begin = 0;
     for (const std::size_t end : fieldEnds_) {
       fieldViews_.emplace_back(fieldBytes_.data() + begin, end - begin);
       begin = end;
     }
-    sink_.OnRow({rowLine_, fieldViews_, terminator});
   }
+  EndLine(rowTooLarge_ ? LineKind::kTooLarge : emptyLine ? LineKind::kEmpty : LineKind::kRow, terminator, {});
   ClearRow();
+}
+
+// A row (its fields in fieldViews_; `text` as CsvRow has it), an empty line or a row
+// too large to keep has ended.
+void CsvReader::EndLine(LineKind kind, int terminator, std::string_view text) {
+  afterCarriageReturn_ = terminator == '\r';
+  if (terminator != -1) ++line_;
+  if (kind == LineKind::kTooLarge) {
+    sink_.OnMalformedRow(rowLine_, TooLarge());
+  } else if (kind == LineKind::kRow) {
+    sink_.OnRow({rowLine_, fieldViews_, terminator, text});
+  }
   rowLine_ = line_;
 }
 

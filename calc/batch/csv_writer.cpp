@@ -9,8 +9,6 @@ namespace calc {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 // The bytes that need quotes wherever they stand, looked up rather than compared one
 // by one: every field of every row passes here.
 constexpr std::array<bool, 256> kQuotedBytes = [] {
@@ -19,18 +17,18 @@ constexpr std::array<bool, 256> kQuotedBytes = [] {
   return quoted;
 }();
 
-bool NeedsQuotes(std::string_view field) {
-  if (field.empty()) return false;
-  if (IsBlank(field.front()) || IsBlank(field.back())) return true;
+}  // namespace
+
+bool CsvFieldNeedsQuotes(std::string_view field) {
+  if (CsvPlainFieldNeedsQuotes(field)) return true;
   bool quoted = false;
   for (const char c : field) quoted |= kQuotedBytes[static_cast<unsigned char>(c)];
   return quoted;
 }
 
-}  // namespace
-
 void AppendCsvField(std::string& out, std::string_view field) {
-  if (!NeedsQuotes(field)) {
+  if (field.empty()) return;  // most added cells of most rows
+  if (!CsvFieldNeedsQuotes(field)) {
     out.append(field);
     return;
   }

@@ -17,6 +17,10 @@
 //   method): a sample size (empty, "ERROR" or a whole number), numbers or empty cells,
 //   and a fault (empty, a message with its full stop, or a refused value's message);
 //   on an "ERROR" or fault row every added cell but sample_size and fault is empty.
+// And of the reader on its own: with complete lines without quotes split directly, it
+// hands over the same rows (line, fields, terminator) and malformed rows (line, reason)
+// as with every byte given to the parser, for the input whole and in pieces; a row's
+// text, when it comes with one, is its fields between commas.
 
 #include <algorithm>
 #include <cstdint>
@@ -27,6 +31,7 @@
 #include <vector>
 
 #include "batch/batch_session.h"
+#include "batch/csv_reader.h"
 
 namespace {
 
@@ -169,22 +174,74 @@ bool IsSampleSize(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// Pieces of 1 to 64 bytes, their sizes drawn from `seed`.
+template <typename Use>
+void ForEachPiece(std::string_view input, std::size_t seed, Use use) {
+  while (!input.empty()) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    const std::size_t piece = std::min(input.size(), std::size_t{1} + (seed >> 58));
+    use(input.substr(0, piece));
+    input.remove_prefix(piece);
+  }
+}
+
 calc::BatchResult RunInPieces(std::string_view input, std::size_t seed) {
   calc::BatchSession session;
   calc::BatchResult all;
-  while (!input.empty()) {
-    seed = seed * 6364136223846793005u + 1442695040888963407u;
-    const std::size_t piece = std::min(input.size(), std::size_t{1} + (seed >> 58));  // 1 to 64 bytes
-    const calc::BatchText text = session.Feed(input.substr(0, piece));
+  ForEachPiece(input, seed, [&](std::string_view piece) {
+    const calc::BatchText text = session.Feed(piece);
     all.csv += text.csv;
     all.messages += text.messages;
-    input.remove_prefix(piece);
-  }
+  });
   calc::BatchResult rest = session.Finish();
   all.csv += rest.csv;
   all.messages += rest.messages;
   all.exitCode = rest.exitCode;
   return all;
+}
+
+// What a reader hands over, written down without ambiguity: each field with its size.
+class ReaderEvents final : public calc::CsvRowSink {
+ public:
+  void OnRow(const calc::CsvRow& row) override {
+    text += "row " + std::to_string(row.line) + " " + std::to_string(row.terminator);
+    std::string joined;
+    for (std::size_t i = 0; i < row.fields.size(); ++i) {
+      text += " " + std::to_string(row.fields[i].size()) + ":";
+      text += row.fields[i];
+      if (i != 0) joined += ',';
+      joined += row.fields[i];
+    }
+    text += "\n";
+    Check(row.text.empty() || row.text == joined, "a row's text is other than its fields between commas");
+  }
+  void OnMalformedRow(std::int64_t line, std::string_view reason) override {
+    text += "malformed " + std::to_string(line) + " " + std::string(reason) + "\n";
+  }
+  std::string text;
+};
+
+// The reader's events for the input whole (`inPieces` false) or in pieces from `seed`.
+std::string ReadEvents(std::string_view input, calc::PlainLines plainLines, bool inPieces, std::size_t seed) {
+  ReaderEvents events;
+  calc::CsvReader reader(events, plainLines);
+  if (inPieces) {
+    ForEachPiece(input, seed, [&reader](std::string_view piece) { reader.Feed(piece); });
+  } else {
+    reader.Feed(input);
+  }
+  reader.Finish();
+  return std::move(events.text);
+}
+
+void CheckPlainLinesAgainstParser(std::string_view input) {
+  const std::string parsed = ReadEvents(input, calc::PlainLines::kThroughParser, false, 0);
+  Check(ReadEvents(input, calc::PlainLines::kSplitDirectly, false, 0) == parsed,
+        "plain lines split directly give other rows than the parser, for the input whole");
+  Check(ReadEvents(input, calc::PlainLines::kSplitDirectly, true, input.size() + 1) == parsed,
+        "plain lines split directly give other rows than the parser, for the input in pieces");
+  Check(ReadEvents(input, calc::PlainLines::kThroughParser, true, input.size() + 2) == parsed,
+        "the parser gives other rows for the input in pieces");
 }
 
 void CheckRefused(const calc::BatchResult& result, const std::vector<Record>& records) {
@@ -300,6 +357,7 @@ void CheckRows(const calc::BatchResult& result, const std::vector<Record>& recor
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
+  CheckPlainLinesAgainstParser(input);
 
   calc::BatchSession session;
   calc::BatchText first = session.Feed(input);

@@ -20,9 +20,14 @@ class RowBatch {
   static constexpr std::size_t kRowsPerBatch = 4096;
   static constexpr std::size_t kBytesPerBatch = 1 << 18;
 
-  void AddRow(std::int64_t line, std::span<const std::string_view> fields);
+  // `text`: the fields as written with a comma between them, when the caller has them
+  // so (CsvRow::text), which saves copying them one by one; or empty.
+  void AddRow(std::int64_t line, std::span<const std::string_view> fields, std::string_view text = {});
   void AddMalformedRow(std::int64_t line, std::string_view reason);
-  bool Full() const;
+  // The comma stored after each field does not count.
+  bool Full() const {
+    return entries_.size() >= kRowsPerBatch || fieldBytes_.size() - fieldEnds_.size() >= kBytesPerBatch;
+  }
   bool Empty() const { return entries_.empty(); }
   void Clear();
 
@@ -40,16 +45,36 @@ class RowBatch {
     std::int64_t line;
     std::uint32_t fieldsEnd;  // its fields: from the previous entry's fieldsEnd
     std::int32_t reason;      // -1, or the index of why the row is malformed
+    bool writtenAsStored;     // no field needs quotes: the output of its fields is their text
+  };
+  // A row to compute: `writtenFields` is the output of its fields when it is their
+  // stored text, and empty otherwise.
+  struct StoredRow {
+    std::int64_t line;
+    std::span<const std::string_view> fields;
+    std::string_view writtenFields;
+  };
+  struct RowSettings {
+    const BatchColumns& columns;
+    const BatchPlanning& planning;
+    std::span<const Column> added;  // planning.added, in their order
+    std::string_view lineEnd;
   };
 
-  void ComputeRow(std::span<const std::string_view> fields, std::int64_t line,
-                  const BatchColumns& columns, const BatchPlanning& planning, std::string_view lineEnd);
+  bool StoreFields(std::span<const std::string_view> fields);
+  bool StoreText(std::span<const std::string_view> fields, std::string_view text);
+  void MakeFieldViews();
+  void ComputeRow(const StoredRow& row, const RowSettings& settings);
+  void ComputeRowWith(const StoredRow& row, const PlanningOptions& options, std::string_view problem,
+                      const RowSettings& settings);
 
+  // The fields of every row, each followed by a comma, so that a row's text is what
+  // is written when no field needs quotes.
   std::string fieldBytes_;
   std::vector<std::uint32_t> fieldEnds_;
   std::vector<Entry> entries_;
   std::vector<std::string> reasons_;
-  std::vector<std::string_view> fieldViews_;
+  std::vector<std::string_view> fieldViews_;  // of every field, once the batch is full
   std::string out_;
   std::string err_;
   std::size_t planningFaults_ = 0;

@@ -19,6 +19,9 @@ struct CsvRow {
   std::int64_t line = 0;  // from 1; a row with a quoted line break spans more lines
   std::span<const std::string_view> fields;
   int terminator = 0;  // '\n', '\r' (also for "\r\n"), or -1 at the end of the input
+  // The row as written, without its line break, when it has no quotes: its fields are
+  // the text between its commas. Empty for other rows.
+  std::string_view text;
 };
 
 class CsvRowSink {
@@ -36,12 +39,19 @@ class CsvRowSink {
 // kMaxRowFields fields, which keeps memory bounded. Rows and line numbers do not
 // depend on how the input is cut into pieces. An exception from the sink ends the
 // reading: it comes out of Feed or Finish once the parser has returned.
+//
+// Complete lines without quotes, which are most lines of most files, are split at
+// their commas directly while the parser is between rows; the parser reads the rest.
+// Both give the same rows, lines and faults; kThroughParser, which gives every byte
+// to the parser, is there to check that.
+enum class PlainLines { kSplitDirectly, kThroughParser };
+
 class CsvReader {
  public:
   static constexpr std::size_t kMaxRowBytes = 1 << 20;
   static constexpr std::size_t kMaxRowFields = 1 << 16;
 
-  explicit CsvReader(CsvRowSink& sink);
+  explicit CsvReader(CsvRowSink& sink, PlainLines plainLines = PlainLines::kSplitDirectly);
   ~CsvReader();
   CsvReader(const CsvReader&) = delete;
   CsvReader& operator=(const CsvReader&) = delete;
@@ -54,6 +64,12 @@ class CsvReader {
   static void RowEnded(int terminator, void* reader);
   void OnField(std::string_view field);
   void OnRowEnd(int terminator);
+  enum class LineKind { kRow, kEmpty, kTooLarge };
+  void EndLine(LineKind kind, int terminator, std::string_view text);
+
+  std::string_view Parse(std::string_view bytes, std::size_t count);
+  bool AtRowBoundary() const;
+  std::string_view ReadPlainLines(std::string_view bytes);
 
   void StartParser();
   void Consumed(std::string_view bytes);
@@ -67,7 +83,9 @@ class CsvReader {
   };
 
   CsvRowSink& sink_;
+  PlainLines plainLines_;
   std::unique_ptr<csv_parser, ParserDeleter> parser_;
+  int idleParserState_ = 0;  // the parser's state between rows, as csv_init leaves it
   std::string fieldBytes_;
   std::vector<std::size_t> fieldEnds_;
   std::vector<std::string_view> fieldViews_;
