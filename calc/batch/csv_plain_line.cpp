@@ -51,6 +51,8 @@ PlainLine SplitPlainLine(std::string_view bytes, std::size_t maxFields, std::vec
   const char* field = begin;
   for (const char* word = begin; word < end; word += 8) {
     const std::size_t count = end - word >= 8 ? 8 : static_cast<std::size_t>(end - word);
+    // A constant 8 lets the compiler make one load of the byte-by-byte assembly, which
+    // keeps the first byte lowest on every CPU.
     for (std::uint64_t marks = LowBytes(count == 8 ? WordAt(word, 8) : WordAt(word, count)); marks != 0;
          marks &= marks - 1) {
       const char* const at = word + std::countr_zero(marks) / 8;

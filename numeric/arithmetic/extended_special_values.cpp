@@ -3,7 +3,7 @@
 #include "numeric/faults.h"
 
 // The exits the operations share for values that are not ordinary numbers: NaN operands,
-// denormals in the encoding the unit does not produce, and the faults they raise.
+// denormals with the integer bit set (an encoding no operation gives), and the faults.
 namespace numeric::internal {
 
 Extended PropagateNaN(Extended a, Extended b) {

@@ -20,7 +20,6 @@ constexpr Extended kEight = SmallIntegerValue(8);
 constexpr Extended kThirty = SmallIntegerValue(30);
 constexpr Extended kFifty = SmallIntegerValue(50);
 constexpr Extended kSeventy = SmallIntegerValue(70);
-constexpr Extended kHundred = SmallIntegerValue(100);
 
 constexpr int kDesignEffectDecimals = 4;
 constexpr std::int64_t kDesignEffectScale = 10000;

@@ -14,7 +14,6 @@ namespace numeric {
 namespace {
 
 constexpr Extended kZero = SmallIntegerValue(0);
-constexpr Extended kHundred = SmallIntegerValue(100);
 constexpr std::array<std::int64_t, 5> kGridStepsPerUnit = {1, 10, 100, 1000, 10000};
 
 std::optional<SurveyProblem> InputProblem(const SampleSizeInputs& inputs) {

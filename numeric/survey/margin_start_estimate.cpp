@@ -11,7 +11,6 @@ namespace numeric {
 
 namespace {
 
-constexpr Extended kHundred = SmallIntegerValue(100);
 constexpr std::array<Extended, 5> kGridScales = {SmallIntegerValue(1), SmallIntegerValue(10), SmallIntegerValue(100),
                                                  SmallIntegerValue(1000), SmallIntegerValue(10000)};
 

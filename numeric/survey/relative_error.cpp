@@ -6,7 +6,6 @@ namespace numeric {
 
 SixByteReal AbsoluteMaximumError(const SampleSizeInputs& inputs, ErrorKind error) {
   if (error == ErrorKind::kAbsolute) return inputs.maximumError;
-  constexpr Extended kHundred = SmallIntegerValue(100);
   return ToSixByteReal((ToExtended(inputs.maximumError) * ToExtended(inputs.prevalence)) / kHundred);
 }
 

@@ -8,7 +8,6 @@ namespace numeric {
 
 namespace {
 
-constexpr Extended kHundred = SmallIntegerValue(100);
 
 // The steps up to the store of n, inlined into both public forms so that the dialog's
 // calculation pays no call for the factor it shares with the planning calculation.

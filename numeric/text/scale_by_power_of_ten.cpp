@@ -21,7 +21,6 @@ Extended ScaleByPowerOfTen(Extended v, std::int32_t n) {
   const std::size_t b = (m / 32) % 16;
   const std::size_t c = m / 512;
   const auto step = [n](Extended x, Extended power) { return n > 0 ? x * power : x / power; };
-  if (a == m) return step(v, kSmallPowersOfTen[a]);  // a typed number's few decimals
 
   v = step(v, kSmallPowersOfTen[a]);
   if (b != 0) v = step(v, kMiddlePowersOfTen[b]);

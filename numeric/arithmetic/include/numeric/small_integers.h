@@ -16,4 +16,7 @@ constexpr Extended SmallIntegerValue(std::uint64_t value) {
   return Extended::FromFields(false, static_cast<std::uint16_t>(Extended::kBias + top), value << (63 - top));
 }
 
+// 100, the whole of a percentage, which several formulas subtract from or divide by.
+inline constexpr Extended kHundred = SmallIntegerValue(100);
+
 }  // namespace numeric
